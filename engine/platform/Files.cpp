@@ -1,0 +1,99 @@
+#include "platform/Platform.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+namespace KOR::PLATFORM {
+
+std::string fGetCurrentDirectory() {
+  char buffer[PATH_MAX];
+  if (!getcwd(buffer, sizeof buffer)) return {};
+  return buffer;
+}
+
+bool fSetCurrentDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
+
+ItemKind fItemKind(const std::string& path) {
+  struct stat st{};
+  if (path.empty() || stat(path.c_str(), &st) != 0) return ItemKind::None;
+  return S_ISDIR(st.st_mode) ? ItemKind::Folder : ItemKind::File;
+}
+
+bool fCreateFolder(const std::string& path) {
+  if (mkdir(path.c_str(), 0755) == 0) return true;
+  return fItemKind(path) == ItemKind::Folder;
+}
+
+bool fCreateFile(const std::string& path, bool truncateExisting) {
+  const int flags = O_WRONLY | O_CREAT | (truncateExisting ? O_TRUNC : 0);
+  const int fd = open(path.c_str(), flags, 0644);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+std::vector<FolderItem> fListFolder(const std::string& folder, const std::string& pattern) {
+  std::vector<FolderItem> items;
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return items;
+  while (dirent* e = readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (fnmatch(pattern.c_str(), name.c_str(), 0) != 0) continue;
+    const std::string full = (folder.empty() ? std::string(".") : folder) + "/" + name;
+    items.push_back({name, fItemKind(full) == ItemKind::Folder});
+  }
+  closedir(dir);
+  std::sort(items.begin(), items.end(), [](const FolderItem& a, const FolderItem& b) { return a.name < b.name; });
+  return items;
+}
+
+std::string fExecutableFolder() {
+  char buffer[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return {};
+  std::string path(buffer, static_cast<size_t>(n));
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+namespace {
+
+// Reads XDG_DOCUMENTS_DIR="$HOME/..." from user-dirs.dirs; empty when absent.
+std::string documentsFromUserDirs(const std::string& home) {
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  const std::string config = (configHome && *configHome) ? configHome : home + "/.config";
+  std::ifstream in(config + "/user-dirs.dirs");
+  std::string line;
+  const std::string key = "XDG_DOCUMENTS_DIR=";
+  while (std::getline(in, line)) {
+    if (line.rfind(key, 0) != 0) continue;
+    std::string value = line.substr(key.size());
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (value.empty() || value[0] != '/') return {};
+    return value;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string fDocumentsFolder() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return {};
+  if (const char* xdg = std::getenv("XDG_DOCUMENTS_DIR"); xdg && *xdg == '/') return xdg;
+  const std::string fromFile = documentsFromUserDirs(home);
+  if (!fromFile.empty()) return fromFile;
+  return std::string(home) + "/Documents";
+}
+
+}  // namespace KOR::PLATFORM

@@ -1,0 +1,58 @@
+#pragma once
+// The engine's only door to the operating system. Everything the engine needs
+// from the desktop (clock, sleeping, memory, message boxes, the desktop's
+// "open" action, files and folders, the user's documents folder) goes through
+// these functions, so no other module includes system or SDL headers.
+// The window, input and GPU context extend this interface in their own files.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace KOR::PLATFORM {
+
+// Milliseconds of a monotonic clock as a wrapping 32-bit counter.
+uint32_t fSystemTime();
+void fSleep(uint32_t milliseconds);
+
+// Resident memory of this process in bytes; 0 when it cannot be read.
+size_t fProcessMemory();
+
+// Shows a modal box with an OK button and waits for it to be dismissed.
+// With KOR_HEADLESS set, or when no display can show a box, the box is
+// written to standard error as "message box [caption]: text" instead and the
+// call returns at once. Returns true when a real box was shown.
+bool fMessageBox(const std::string& text, const std::string& caption);
+bool fIsHeadless();
+
+// Hands a file or URL to the desktop's opener without any shell in between.
+// True when the opener could be started.
+bool fOpenWithDesktop(const std::string& target);
+
+// --- files and folders ------------------------------------------------------
+enum class ItemKind { None, File, Folder };
+
+std::string fGetCurrentDirectory();                 // empty on failure
+bool fSetCurrentDirectory(const std::string& path);
+ItemKind fItemKind(const std::string& path);
+bool fCreateFolder(const std::string& path);        // one level; true when it exists afterwards
+// Creates the file when missing, or cuts an existing one to zero length.
+bool fCreateFile(const std::string& path, bool truncateExisting);
+
+struct FolderItem {
+  std::string name;     // without the folder; never "." or ".."
+  bool isFolder = false;
+};
+// Items of a folder whose names match a shell-style pattern ("*.xml").
+// The order is the name order, so listings are the same on every machine.
+std::vector<FolderItem> fListFolder(const std::string& folder, const std::string& pattern);
+
+// Folder of the running executable, from /proc/self/exe; empty when unknown.
+std::string fExecutableFolder();
+
+// The user's documents folder: $XDG_DOCUMENTS_DIR, else the DOCUMENTS entry
+// of ~/.config/user-dirs.dirs, else $HOME/Documents. Empty without HOME.
+std::string fDocumentsFolder();
+
+}  // namespace KOR::PLATFORM

@@ -1,0 +1,237 @@
+// Game service.
+//   construction and start-up ........ KC_GAME(), fGetGame, fInitialise
+//   main loop and pacing ............. fRun, Update, Render, the two gates
+//   settings wrappers ................ resolution, title, cursor, files
+//   engine settings file ............. fEngineConfigLoad / Save
+//   sound thread, resource release ... updateSnd, ReleaseResource
+#include "service/KC_GAME.h"
+
+#include <pugixml.hpp>
+
+#include "app/KC_APP.h"
+#include "core/KC_RANDOM.h"
+#include "core/KC_THREAD.h"
+#include "core/KorGlobals.h"
+#include "core/KorLog.h"
+#include "files/KC_FILESYS.h"
+#include "input/KC_INPUT.h"
+#include "input/KWndProc.h"
+#include "platform/Platform.h"
+#include "render/KC_RENDER.h"
+
+namespace KOR {
+
+namespace {
+// How long the sound thread rests between rounds: short next to the length
+// of a streamed buffer, long enough that an idle mixer costs next to nothing.
+constexpr uint32_t kSoundRoundPauseMs = 5;
+}  // namespace
+
+KC_GAME::KC_GAME() : sleepFn(&PLATFORM::fSleep) {
+  fLog("Game construction ");
+  kcINPUT = nullptr;
+  kcAPP = nullptr;
+  kcRENDER = nullptr;
+  kcTIMER = nullptr;
+  kcRANDOM = nullptr;
+  kcSOUND = nullptr;
+  kcRESOUCES = nullptr;
+  kcFILESYS = KC_FILESYS::fGet();
+}
+
+KC_GAME* KC_GAME::fGetGame() {
+  static KC_GAME game;
+  return &game;
+}
+
+int KC_GAME::fInitialise(const char* name) {
+  if (kcGAME == nullptr) {
+    PLATFORM::fMessageBox("KC_GAME not exist. Need do some kcGAME = KC_GAME::fGetGame();",
+                          "framework/SERVICE/KC_GAME_SERVICE_ONE");
+    return 0;
+  }
+  gameName = name ? name : "";
+  systemResolution = KC_APP::fGetSystemResolution();
+
+  KC_THREAD::init();
+
+  kcINPUT = new KC_INPUT();
+  fLog("Input initialised");
+
+  kcAPP = new KC_APP();
+  kcAPP->width = resolution.x;
+  kcAPP->height = resolution.y;
+  fLog(kcAPP->fInit(gameName.c_str()) == 1 ? "Window initialised" : "Window creation error");
+
+  kcRENDER = new KC_RENDER();
+  fLog(kcRENDER->fInit(kcAPP->fGetWindow(), 0.1f, 0.0f) == 1 ? "Render initialised" : "Render error");
+
+  kcTIMER = new KC_TIMER();
+  kcTIMER->fSetGlobalDt(&sfDt);
+  fLog("Timer initialised");
+
+  kcRANDOM = new KC_RANDOM(0);
+  fLog("Random initialised");
+
+  _eResourceRelease = fCreateEvent(&KC_GAME::ReleaseResource, nullptr, 0);
+  fRun(_eInitit, 0);
+  return 0;
+}
+
+void KC_GAME::fRun() {
+  fLog("Start");
+  if (!kcINPUT || !kcRENDER || !kcRANDOM) {
+    fLog("Some component does not exist? or you may fogot initialise game class");
+    return;
+  }
+  KC_THREAD::createThread(&KC_GAME::updateSnd, nullptr);
+  running = true;
+  KOR::fRun(_eStartLoop, 0);
+  while (running) {
+    Update();
+    Render();
+  }
+}
+
+bool KC_GAME::timeForUpdate() {
+  updateAccumulator += pacing.fUpdate();
+  if (upsLimit == 0) return true;
+  const float target = (1.0f / static_cast<float>(upsLimit)) * static_cast<float>(updateCount + 1);
+  if (target > updateAccumulator) {
+    // Sleep away the rest of the slot instead of spinning.
+    sleepFn(static_cast<uint32_t>((target - updateAccumulator) * 1000.0f));
+    return false;
+  }
+  return true;
+}
+
+void KC_GAME::fCountUpdate() {
+  ++updateCount;
+  if (updateAccumulator >= 1.0f) {
+    measuredUps = updateCount;
+    updateAccumulator = 0.0f;
+    updateCount = 0;
+  }
+}
+
+void KC_GAME::Update() {
+  if (!timeForUpdate()) return;
+  fCountUpdate();
+  if (kcTIMER) kcTIMER->fUpdate();
+  if (kcRANDOM) kcRANDOM->fUpdate();
+  KOR::fRun(_eUpdate, 0);
+  if (kcINPUT) {
+    kcINPUT->fUpdate();
+    KWndProc(kcINPUT, kcAPP);
+  }
+}
+
+bool KC_GAME::timeForRender() {
+  // Runs on every pass: when the update half was skipped, sfDt still holds
+  // the last step and is counted once more.
+  renderAccumulator += sfDt;
+  if (fpsLimit == 0) return true;
+  const float target = (1.0f / static_cast<float>(fpsLimit)) * static_cast<float>(renderCount + 1);
+  return !(target > renderAccumulator);
+}
+
+void KC_GAME::fCountFrame() {
+  ++renderCount;
+  if (renderAccumulator >= 1.0f) {
+    measuredFps = renderCount;
+    renderAccumulator = 0.0f;
+    renderCount = 0;
+  }
+}
+
+void KC_GAME::Render() {
+  if (!timeForRender()) return;
+  if (!kcRENDER || kcRENDER->fBeginScene() != 1) return;
+  fCountFrame();
+  KOR::fRun(_eRender, 0);
+  kcRENDER->fEndScene();
+}
+
+void KC_GAME::fResolutionChange(int width, int height, bool fullScreenOn) {
+  resolution = KS_POINT(width, height);
+  fullScreen = fullScreenOn;
+  if (kcAPP) kcAPP->fResizeWindow(width, height, fullScreen, desktopResolution);
+  if (kcRENDER) {
+    kcRENDER->fResolutionChange(width, height, fullScreen, desktopResolution);
+    kcRENDER->ApplyMatrix();
+  }
+}
+
+void KC_GAME::fSetWindowTitle(const char* text) {
+  if (kcAPP) kcAPP->fSetWindowName(text);
+}
+
+void KC_GAME::fClearColorSet(KS_COLOR colour) {
+  if (kcRENDER) kcRENDER->fSetClearColor(colour);
+}
+
+void KC_GAME::fCursorHide() {
+  if (kcAPP) kcAPP->fMouseShowEX(false);
+}
+
+void KC_GAME::fCursorShow() {
+  if (kcAPP) kcAPP->fMouseShowEX(true);
+}
+
+KS_POINT KC_GAME::fMousePosGet() const { return kcINPUT ? kcINPUT->mouse.current : KS_POINT(); }
+
+void KC_GAME::fSetMousePos(float x, float y) {
+  if (kcAPP) kcAPP->fSetCursorPos(static_cast<int>(x), static_cast<int>(y));
+}
+
+int KC_GAME::fFileIsItemExist(const std::string& path) { return kcFILESYS ? kcFILESYS->fIsItemExist(path) : 0; }
+
+void KC_GAME::fSetResourceDirectory(const std::string& folder) {
+  if (kcFILESYS) kcFILESYS->fSetResourceDirectory(kcFILESYS->fGetGameDirectory() + folder);
+}
+
+std::string KC_GAME::fEngineConfigPath() const {
+  const std::string safe = KC_FILESYS::fGetSafeDirectory();
+  return safe + "/" + companyName + "/" + gameName;
+}
+
+bool KC_GAME::fEngineConfigSave() {
+  const std::string safe = KC_FILESYS::fGetSafeDirectory();
+  if (safe.empty()) return false;
+  const std::string folder = fEngineConfigPath();
+  if (kcFILESYS && kcFILESYS->fIsItemExist(folder) != 2) kcFILESYS->fCreateDirectoryAtPath(folder);
+  pugi::xml_document doc;
+  pugi::xml_node node = doc.append_child("solvara_settings");
+  node.append_attribute("game_name") = gameName.c_str();
+  node.append_attribute("company_name") = companyName.c_str();
+  node.append_attribute("resolution") = resolution.c_str();
+  return doc.save_file((folder + "/config.xml").c_str(), "", pugi::format_raw | pugi::format_write_bom,
+                       pugi::encoding_utf8);
+}
+
+bool KC_GAME::fEngineConfigLoad() {
+  fLog("-LoadEngineConfig");
+  const std::string file = fEngineConfigPath() + "/config.xml";
+  if (PLATFORM::fItemKind(file) != PLATFORM::ItemKind::File) fEngineConfigSave();
+  pugi::xml_document doc;
+  if (!doc.load_file(file.c_str())) return false;
+  pugi::xml_node node = doc.first_child();
+  gameName = node.attribute("game_name").as_string(gameName.c_str());
+  companyName = node.attribute("company_name").as_string(companyName.c_str());
+  if (pugi::xml_attribute res = node.attribute("resolution")) resolution.by_str(res.as_string());
+  return true;
+}
+
+uint32_t KC_GAME::updateSnd(void*) {
+  for (;;) {
+    KC_THREAD::lock(1);
+    KC_THREAD::unlock(1);
+    // Without a pause this round would spin a whole core while nothing plays.
+    KC_THREAD::sleep(kSoundRoundPauseMs);
+  }
+  return 0;
+}
+
+KU_EVENT_ARG KC_GAME::ReleaseResource(KU_EVENT_ARG) { return 0; }
+
+}  // namespace KOR

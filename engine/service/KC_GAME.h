@@ -1,0 +1,70 @@
+#pragma once
+// The game service: creates the engine's services, holds the run-time
+// settings and runs the paced main loop (update steps against the UPS limit,
+// drawn frames against the FPS limit). The sound mixer is fed by a second
+// thread started from fRun.
+#include <cstdint>
+#include <string>
+
+#include "core/KC_TIMER.h"
+#include "core/KS_EVENT.h"
+#include "math/KS_COLOR.h"
+#include "math/KS_POINT.h"
+#include "service/KS_GAME_SERVICE.h"
+
+namespace KOR {
+
+struct KS_TEXTURE;
+
+class KC_GAME : public KS_GAME_SERVICE {
+ public:
+  typedef void (*SleepFn)(uint32_t milliseconds);
+
+  KC_GAME();
+  static KC_GAME* fGetGame();
+
+  int fInitialise(const char* gameName);
+  void fRun();
+  void Update();
+  void Render();
+  bool timeForUpdate();
+  bool timeForRender();
+  void fExit() { running = false; }
+
+  void fResolutionChange(int width, int height, bool fullScreenOn);
+  KS_POINT fGetCurrentResolution() const { return resolution; }
+  void fSetWindowTitle(const char* text);
+  void fClearColorSet(KS_COLOR colour);
+  void fCursorHide();
+  void fCursorShow();
+  KS_POINT fMousePosGet() const;
+  void fSetMousePos(float x, float y);
+
+  int fFileIsItemExist(const std::string& path);
+  void fSetResourceDirectory(const std::string& folder);
+  void fGameNameSet(const std::string& text) { gameName = text; }
+  void fCompanyNameSet(const std::string& text) { companyName = text; }
+  bool fEngineConfigLoad();
+  bool fEngineConfigSave();
+  std::string fEngineConfigPath() const;
+
+  static KU_EVENT_ARG ReleaseResource(KU_EVENT_ARG value);
+  static uint32_t updateSnd(void* ignored);
+
+  void fXmlFileCreateDefault() {}
+  void fRegrIntoScripr(const char*) {}
+
+  // Counts one update step that passed the gate and closes the measuring
+  // window once a second has accumulated.
+  void fCountUpdate();
+  void fCountFrame();
+
+  float renderAccumulator = 0.0f;  // s since the measuring window opened
+  float updateAccumulator = 0.0f;  // s since the measuring window opened
+  KC_TIMER pacing;                 // the loop's own timer, apart from the global one
+  int renderCount = 0;
+  int updateCount = 0;
+  SleepFn sleepFn;                 // how the update gate waits; the platform sleep by default
+};
+
+}  // namespace KOR

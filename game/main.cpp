@@ -1,0 +1,60 @@
+// The game's entry module: the entry function that the engine runs at start,
+// and the six callbacks through which the engine drives the game.
+#include "core/KorGlobals.h"
+#include "core/KorLog.h"
+#include "files/KC_FILESYS.h"
+#include "service/KC_GAME.h"
+#include "service/SET_ENTRY_POINT.h"
+
+using namespace KOR;
+
+namespace {
+
+bool _loaded = false;  // true once loading has finished
+int _prcnt = 0;        // loading progress in percent
+
+KU_EVENT_ARG Init(KU_EVENT_ARG) {
+  fLog("cd: " + kcFILESYS->fGetCurrentDirectory());
+  // The rate limits come from the game constants once they are read; these
+  // are the values the shipped configuration gives.
+  kcGAME->upsLimit = 60;
+  kcGAME->fpsLimit = 60;
+  kcGAME->fClearColorSet(KS_COLOR(255, 0, 0, 0));
+  return 0;
+}
+
+KU_EVENT_ARG Update(KU_EVENT_ARG) { return 0; }
+
+KU_EVENT_ARG Render(KU_EVENT_ARG) { return 0; }
+
+KU_EVENT_ARG FocusGet(KU_EVENT_ARG) {
+  if (!_loaded) return 0;
+  return 0;
+}
+
+KU_EVENT_ARG FocusLost(KU_EVENT_ARG) {
+  if (!_loaded) return 0;
+  return 0;
+}
+
+KU_EVENT_ARG CloseMahjongWindow(KU_EVENT_ARG) {
+  kcGAME->fExit();
+  return 0;
+}
+
+KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
+  kcGAME = KC_GAME::fGetGame();
+  _eUpdate = fCreateEvent(&Update, nullptr, 0);
+  _eRender = fCreateEvent(&Render, nullptr, 0);
+  _eInitit = fCreateEvent(&Init, nullptr, 0);
+  _eFocusGain = fCreateEvent(&FocusGet, nullptr, 0);
+  _eFocusLost = fCreateEvent(&FocusLost, nullptr, 0);
+  _eCloseGame = fCreateEvent(&CloseMahjongWindow, nullptr, 0);
+  kcGAME->fInitialise("Ivory Garden Tiles");
+  kcGAME->fRun();
+  return static_cast<KU_EVENT_ARG>(-100500);
+}
+
+SET_ENTRY_POINT _ep(&EntryPointer);
+
+}  // namespace
