@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -37,6 +39,52 @@ bool fCreateFile(const std::string& path, bool truncateExisting) {
   const int fd = open(path.c_str(), flags, 0644);
   if (fd < 0) return false;
   close(fd);
+  return true;
+}
+
+bool fFileSize(const std::string& path, uint64_t& size) {
+  struct stat st{};
+  if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  size = static_cast<uint64_t>(st.st_size);
+  return true;
+}
+
+bool fWriteFileAtomic(const std::string& path, const void* bytes, size_t count) {
+  if (path.empty() || (bytes == nullptr && count != 0)) return false;
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+  std::string temp = path + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  // mkstemp makes the file private; a save keeps the old file's permissions.
+  struct stat old{};
+  fchmod(fd, stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  const char* data = static_cast<const char*>(bytes);
+  size_t written = 0;
+  bool ok = true;
+  while (ok && written < count) {
+    const ssize_t n = write(fd, data + written, count - written);
+    if (n > 0) {
+      written += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      ok = false;
+    }
+  }
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  // Makes the rename itself survive a power cut; the file is already whole.
+  const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
   return true;
 }
 

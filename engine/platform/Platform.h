@@ -39,6 +39,15 @@ ItemKind fItemKind(const std::string& path);
 bool fCreateFolder(const std::string& path);        // one level; true when it exists afterwards
 // Creates the file when missing, or cuts an existing one to zero length.
 bool fCreateFile(const std::string& path, bool truncateExisting);
+// Size in bytes of a regular file; false for a folder, device, pipe or nothing,
+// so callers never size a buffer from something that is not plain data.
+bool fFileSize(const std::string& path, uint64_t& size);
+// Replaces the file at path with exactly these bytes, or leaves it as it
+// was: the bytes go to a new file beside it, are flushed to the disk, and
+// that file is renamed over the old one. A crash, a kill or a full disk
+// therefore never leaves a cut or empty file. False when anything failed
+// (nothing is left behind then). The folder must exist.
+bool fWriteFileAtomic(const std::string& path, const void* bytes, size_t count);
 
 struct FolderItem {
   std::string name;     // without the folder; never "." or ".."
