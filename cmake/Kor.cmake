@@ -33,7 +33,8 @@ function(kor_library target)
   target_link_libraries(${target} PUBLIC kor_options ${ARG_DEPS})
 endfunction()
 
-set(KOR_TEST_ENV "KOR_HEADLESS=1;ALSOFT_DRIVERS=null")
+# Leaks inside the system's display libraries (SDL's start-up) are not ours.
+set(KOR_TEST_ENV "KOR_HEADLESS=1;ALSOFT_DRIVERS=null;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
 
 function(kor_test name)
   cmake_parse_arguments(ARG "" "LABEL" "DEPS;SOURCES" ${ARGN})

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 extern char** environ;
 
@@ -34,10 +35,12 @@ bool fOpenWithDesktop(const std::string& target) {
   char* const argv[] = {const_cast<char*>("xdg-open"), arg.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-  // The opener forks its own viewer and returns quickly; reap it in the
-  // background so it never lingers as a zombie.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
+  // The opener hands the target to a viewer and exits soon; a detached
+  // waiter reaps it so it never lingers as a zombie.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
   return true;
 }
 

@@ -74,7 +74,7 @@ int KC_GAME::fInitialise(const char* name) {
   fLog("Random initialised");
 
   _eResourceRelease = fCreateEvent(&KC_GAME::ReleaseResource, nullptr, 0);
-  fRun(_eInitit, 0);
+  KOR::fRun(_eInitit, 0);
   return 0;
 }
 

@@ -1,0 +1,105 @@
+#include "input/KC_INPUT.h"
+
+#include <string>
+
+#include "app/KC_APP.h"
+#include "core/KorGlobals.h"
+#include "core/KorLog.h"
+
+namespace KOR {
+
+namespace {
+constexpr int kShift = 16;
+constexpr int kCaps = 20;
+}  // namespace
+
+KC_INPUT* KC_INPUT::_context = nullptr;
+
+KC_INPUT::KS_MOUSE::KS_MOUSE() { _ptMousePos = &current; }
+
+KC_INPUT::KS_MOUSE::~KS_MOUSE() {
+  if (_ptMousePos == &current) _ptMousePos = nullptr;
+}
+
+KC_INPUT::KC_INPUT() {
+  for (int8_t& k : keys) k = 0;
+  for (char16_t& c : typedChar) c = 0;
+  _context = this;
+}
+
+KC_INPUT::~KC_INPUT() {
+  if (_context == this) _context = nullptr;
+}
+
+int KC_INPUT::fUpdate() {
+  mouse.previous = mouse.current;
+  lastKey = 0;
+  typedChar[0] = 0;
+  for (int k = 0; k < 256; ++k) {
+    if (keys[k] == -1) {
+      keys[k] = 0;
+    } else if (k != kCaps && keys[k] != 0) {
+      // Entry 20 holds 1 for as long as Shift is down; it must not count up.
+      const int next = keys[k] + 1;
+      keys[k] = static_cast<int8_t>(next > 125 ? 2 : next);
+    }
+  }
+  return 0;
+}
+
+int KC_INPUT::fEventKeyDown(int key) {
+  // The table has 256 entries; a code outside it is not a key of ours.
+  if (!inRange(key)) return -1;
+  lastKey = key;
+  if (key == kShift) {
+    keys[kShift] = 1;
+    keys[kCaps] = 1;
+  } else {
+    keys[key] = static_cast<int8_t>(keys[key] <= 120 ? keys[key] + 1 : 2);
+  }
+  if (!fIsSystemKey(key)) KC_APP::fGetKeyUnicode(static_cast<unsigned>(key), keys, typedChar, 6);
+  return fRun(_eKeyDown, static_cast<KU_EVENT_ARG>(key));
+}
+
+int KC_INPUT::fEventKeyUp(int key) {
+  if (!inRange(key)) return -1;
+  if (key == kShift) {
+    keys[kShift] = -1;
+    keys[kCaps] = -1;
+  } else {
+    keys[key] = -1;
+  }
+  return fRun(_eKeyUp, static_cast<KU_EVENT_ARG>(key));
+}
+
+int KC_INPUT::fEventMouseMove(int x, int y) {
+  mouse.current = KS_POINT(x, y);
+  return fRun(_eMove, 0);
+}
+
+bool KC_INPUT::fIsSystemKey(int key) const {
+  const bool system = key == 8 || key == 13 || key == 16 || key == 17 || (key >= 35 && key <= 40) || key == 45 ||
+                      key == 46;
+  if (system) fLog("isSystemKey: " + std::to_string(key));
+  return system;
+}
+
+bool KC_INPUT::fIsMouseInFrame(float x, float y, float width, float height) const {
+  const float mx = static_cast<float>(mouse.current.x);
+  const float my = static_cast<float>(mouse.current.y);
+  return x <= mx && mx <= x + width && y <= my && my <= y + height;
+}
+
+void KC_INPUT::fGetMousePos(float* x, float* y) const {
+  if (x) *x = static_cast<float>(mouse.current.x);
+  if (y) *y = static_cast<float>(mouse.current.y);
+}
+
+KS_TOUCH_POINTER* KC_INPUT::fGetFinger(int id) const {
+  for (KS_TOUCH_POINTER* t : touches) {
+    if (t && t->id == id) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace KOR

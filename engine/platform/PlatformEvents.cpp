@@ -1,0 +1,124 @@
+// Window-system events for the engine.
+//   close signals ...... the handler, fInstallCloseSignals, fTakeCloseSignal
+//   translation ........ fTranslateEvent
+//   polling ............ fPushWindowEvent, fPollWindowEvent
+#include "platform/PlatformEvents.h"
+
+#include <SDL.h>
+#include <signal.h>
+
+#include <atomic>
+#include <deque>
+
+#include "platform/PlatformKeys.h"
+
+namespace KOR::PLATFORM {
+
+namespace {
+
+std::atomic<bool> closeSignal{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
+
+std::deque<WindowEvent>& injected() {
+  static std::deque<WindowEvent> queue;
+  return queue;
+}
+
+void onCloseSignal(int) { closeSignal.store(true); }
+
+void armSignals() {
+  struct sigaction action {};
+  action.sa_handler = &onCloseSignal;
+  sigemptyset(&action.sa_mask);
+  // One-shot: while the game has not yet answered the close, a second
+  // signal takes its default action and ends a program that hangs.
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+bool signalsInstalled = false;
+
+// Keys that type something teach the layout table what they print.
+void learnLayout(int virtualKey, SDL_Keycode keyCode) {
+  const bool typing = (virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9') ||
+                      virtualKey == 32 || (virtualKey >= 186 && virtualKey <= 192) ||
+                      (virtualKey >= 219 && virtualKey <= 222) || virtualKey == 226;
+  if (typing && (keyCode & SDLK_SCANCODE_MASK) == 0) fSetLayoutCharacter(virtualKey, static_cast<char32_t>(keyCode));
+}
+
+}  // namespace
+
+void fInstallCloseSignals() {
+  signalsInstalled = true;
+  armSignals();
+}
+
+bool fTakeCloseSignal() {
+  if (!closeSignal.exchange(false)) return false;
+  if (signalsInstalled) armSignals();
+  return true;
+}
+
+bool fTranslateEvent(const SDL_Event& event, WindowEvent& out) {
+  out = WindowEvent{};
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const int vk = fVirtualKey(event.key.keysym.sym, event.key.keysym.scancode);
+      if (vk == 0) return false;
+      if (event.type == SDL_KEYDOWN) learnLayout(vk, event.key.keysym.sym);
+      out.kind = event.type == SDL_KEYDOWN ? WindowEventKind::KeyDown : WindowEventKind::KeyUp;
+      out.key = vk;
+      return true;
+    }
+    case SDL_MOUSEMOTION:
+      out.kind = WindowEventKind::MouseMove;
+      out.x = event.motion.x;
+      out.y = event.motion.y;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int vk = fVirtualButton(event.button.button);
+      if (vk == 0) return false;
+      out.kind = event.type == SDL_MOUSEBUTTONDOWN ? WindowEventKind::ButtonDown : WindowEventKind::ButtonUp;
+      out.key = vk;
+      return true;
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.kind = WindowEventKind::FocusGained; return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: out.kind = WindowEventKind::FocusLost; return true;
+        case SDL_WINDOWEVENT_CLOSE: out.kind = WindowEventKind::Close; return true;
+        default: return false;
+      }
+    case SDL_QUIT:
+      out.kind = WindowEventKind::Close;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void fPushWindowEvent(const WindowEvent& event) { injected().push_back(event); }
+
+bool fPollWindowEvent(WindowEvent& out) {
+  if (fTakeCloseSignal()) {
+    out = WindowEvent{};
+    out.kind = WindowEventKind::Close;
+    return true;
+  }
+  if (!injected().empty()) {
+    out = injected().front();
+    injected().pop_front();
+    return true;
+  }
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (fTranslateEvent(event, out)) return true;
+  }
+  return false;
+}
+
+}  // namespace KOR::PLATFORM
