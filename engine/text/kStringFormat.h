@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdarg>
+
+// Bounded printf-like formatting into a UTF-16 buffer, for formatted text
+// drawing. Understands %%, %s (a const char16_t* argument), %d and %i (int),
+// and %f (double, formatted exactly as the C library does), each with an
+// optional '0' flag, width, precision and an ignored 'l'. Any other
+// conversion letter is written as a plain character, its '%' part dropped.
+//
+// At most capacity - 1 units are written, always followed by a terminating
+// zero; output stops at that limit even inside a conversion. Returns the
+// number of units written before the zero (0 and nothing written when
+// capacity is 0 or less, or buffer is null).
+int kStringFormat(char16_t* buffer, int capacity, const char16_t* format, ...);
+int kStringFormat(char16_t* buffer, int capacity, const char16_t* format, va_list arguments);

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdarg>
+#include <string>
+
+#include "text/kStringFormat.h"
+
+namespace {
+
+struct Formatted {
+  std::u16string text;
+  int count;
+};
+
+// Formats into a buffer of the given capacity with a guard zone behind it,
+// and checks that nothing beyond the capacity was touched.
+Formatted format(int capacity, const char16_t* fmt, ...) {
+  char16_t buffer[64];
+  for (char16_t& c : buffer) c = u'#';
+  va_list arguments;
+  va_start(arguments, fmt);
+  const int count = kStringFormat(buffer, capacity, fmt, arguments);
+  va_end(arguments);
+  for (int i = capacity; i < 64; ++i) {
+    EXPECT_EQ(buffer[i], u'#') << "unit " << i << " written beyond capacity " << capacity;
+  }
+  if (capacity <= 0) return {u"", count};
+  EXPECT_EQ(buffer[count], u'\0');
+  return {std::u16string(buffer, static_cast<std::size_t>(count)), count};
+}
+
+void expectText(const Formatted& f, const char16_t* text) {
+  EXPECT_EQ(f.text, text);
+  EXPECT_EQ(f.count, static_cast<int>(std::u16string(text).size()));
+}
+
+}  // namespace
+
+TEST(StringFormat, CapacityCutsEvenInsideAConversion) {
+  expectText(format(4, u"%d", 98765), u"987");
+  expectText(format(3, u"%5s", u"ab"), u"  ");
+  expectText(format(4, u"%f", 3.14159), u"3.1");
+  expectText(format(6, u"ab%05d", 7), u"ab000");
+  expectText(format(1, u"%d", 5), u"");
+  EXPECT_EQ(format(0, u"%d", 5).count, 0);
+  EXPECT_EQ(kStringFormat(nullptr, 10, u"x"), 0);
+}
+
+TEST(StringFormat, IntegersAndStringsArePadded) {
+  expectText(format(32, u"%05d", 42), u"00042");
+  expectText(format(32, u"%5d", 42), u"   42");
+  expectText(format(32, u"%2i", 12345), u"12345");
+  expectText(format(32, u"%ld|%d", 7, 0), u"7|0");
+  expectText(format(32, u"%5s", u"ab"), u"   ab");
+  expectText(format(32, u"%05s", u"ab"), u"   ab");  // strings never take zeros
+  expectText(format(32, u"[%s]", static_cast<const char16_t*>(nullptr)), u"[]");
+  expectText(format(32, u"%d", INT_MIN), u"-2147483648");
+  expectText(format(32, u"%05d", -42), u"-0042");
+}
+
+TEST(StringFormat, FloatsMatchTheCLibrary) {
+  expectText(format(32, u"%.2f", 3.14159), u"3.14");
+  expectText(format(32, u"%08.3f", -2.5), u"-002.500");
+  expectText(format(32, u"%lf", 1.0), u"1.000000");
+  expectText(format(32, u"%.0f%%", 99.6), u"100%");
+}
+
+TEST(StringFormat, UnknownConversionsAndTruncatedFormats) {
+  expectText(format(32, u"%q"), u"q");
+  expectText(format(32, u"a%05.2xb"), u"axb");
+  expectText(format(32, u"100%%"), u"100%");
+  expectText(format(32, u"ab%"), u"ab");
+  expectText(format(32, u"ab%05"), u"ab");
+  expectText(format(32, u"ab%5.l"), u"ab");
+}
+
+TEST(StringFormat, MixedArgumentsThroughTheVariadicForm) {
+  char16_t buffer[32];
+  const int count = kStringFormat(buffer, 32, u"%s %d/%d: %.1f", u"Level", 3, 20, 0.25);
+  EXPECT_EQ(std::u16string(buffer), u"Level 3/20: 0.2");
+  EXPECT_EQ(count, 15);
+}
