@@ -11,7 +11,6 @@ using namespace KOR;
 namespace {
 
 bool _loaded = false;  // true once loading has finished
-int _prcnt = 0;        // loading progress in percent
 
 KU_EVENT_ARG Init(KU_EVENT_ARG) {
   fLog("cd: " + kcFILESYS->fGetCurrentDirectory());

@@ -8,6 +8,11 @@ KC_TIMER::KC_TIMER(ClockFn clockFn) : clock(clockFn ? clockFn : &PLATFORM::fSyst
   startTime = currentTime = lastTime = clock();
 }
 
+void KC_TIMER::fSetClock(ClockFn clockFn) {
+  clock = clockFn ? clockFn : &PLATFORM::fSystemTime;
+  startTime = currentTime = lastTime = clock();
+}
+
 float KC_TIMER::fUpdate() {
   currentTime = clock();
   // Unsigned difference: a wrap of the 32-bit counter still gives the true span.

@@ -13,6 +13,8 @@ class KC_TIMER {
 
   float fUpdate();                         // the step in seconds
   void fSetGlobalDt(float* target) { globalDt = target; }
+  // Switches to another clock and measures the next step from its present reading.
+  void fSetClock(ClockFn clockFn);
 
   float* globalDt = nullptr;   // also receives every step when set; default null
   uint32_t startTime = 0;      // ms, clock at construction

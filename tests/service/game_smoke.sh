@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the game in its build folder, waits until the main loop runs, asks it
+# to stop with SIGTERM and checks that it went through start-up and ended cleanly.
+set -u
+exe=$1
+dir=$(dirname "$exe")
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+cd "$dir" || exit 1
+"$exe" >"$log" 2>&1 &
+pid=$!
+
+# Wait (bounded) for the loop to start.
+for _ in $(seq 1 200); do
+  grep -q "^Start$" "$log" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -TERM "$pid" 2>/dev/null
+status=0
+wait "$pid" || status=$?
+
+cat "$log"
+fail=0
+for line in "Game construction " "Input initialised" "Window initialised" "Render initialised" \
+            "Timer initialised" "Random initialised" "Start"; do
+  if ! grep -qxF -- "$line" "$log"; then
+    echo "missing log line: '$line'"
+    fail=1
+  fi
+done
+if [ "$status" -ne 0 ]; then
+  echo "exit status $status"
+  fail=1
+fi
+exit $fail
