@@ -1,0 +1,145 @@
+#pragma once
+// The renderer's graphics device: an OpenGL 3.3 core context on the game's
+// window, and the few operations KC_RENDER drives it with. Only this class
+// (and KorImage) talk to SDL and GL; the renderer's own logic (batching,
+// draw-set diffs, matrices, the scene state) stays in KC_RENDER and keeps
+// working, drawing nothing, while no device exists.
+//
+// Sections: context and window | buffers and drawing | fixed-function state |
+// textures and targets | read-back
+#include <cstdint>
+#include <vector>
+
+namespace KOR {
+
+class KC_RENDER_DEVICE {
+ public:
+  // Vertex layouts the device draws: the engine vertex (36 bytes: position,
+  // normal, colour 0xAARRGGBB, u, v) and the point-sprite vertex (20 bytes:
+  // position, size, colour).
+  static constexpr int kVertexStride = 36;
+  static constexpr int kPointStride = 20;
+
+  struct KS_MODE {
+    int width = 0;    // default 0
+    int height = 0;   // default 0
+    int refresh = 0;  // default 0; Hz, 0 when unknown
+    int bits = 0;     // default 0; bits per pixel
+  };
+
+  KC_RENDER_DEVICE() = default;
+  ~KC_RENDER_DEVICE();
+  KC_RENDER_DEVICE(const KC_RENDER_DEVICE&) = delete;
+  KC_RENDER_DEVICE& operator=(const KC_RENDER_DEVICE&) = delete;
+
+  // --- context and window ---------------------------------------------------
+  // Whether a context could be made for this window at all (video running,
+  // window present). Stands for "the graphics API can be started".
+  static bool fCanStart(void* window);
+  // Creates the context on the window (an SDL_Window* made with OpenGL
+  // support), the shader pair, the vertex array and the sampler.
+  bool fCreate(void* window);
+  bool fIsReady() const { return m_context != nullptr; }
+  void fPresent();
+  void fDrawableSize(int& width, int& height) const;
+  // Desktop size of the display the window is on; false when unknown.
+  bool fDesktopSize(int& width, int& height) const;
+  void fDisplayModes(std::vector<KS_MODE>& out) const;
+
+  // A hidden window able to carry the renderer, for tools and tests that draw
+  // without showing anything (works under Xvfb and SDL_VIDEODRIVER=offscreen).
+  // Starts SDL's video when needed; null on failure.
+  static void* fCreateHiddenWindow(int width, int height);
+  static void fDestroyWindow(void* window);
+
+  // --- buffers and drawing -------------------------------------------------
+  bool fCreateBuffers(int vertexCapacity, int indexCapacity, int pointCapacity);
+  void fReleaseBuffers();
+  bool fHasBuffers() const { return m_vertexBuffer != 0; }
+  bool fCreateSmallBuffer(int bytes);  // the fade-sprite buffer; nothing draws from it
+  // Matrices are row-major, for row vectors (v x M); they apply from the next draw.
+  void fSetTransforms(const float* world, const float* view, const float* projection);
+  // kind: 0 points, 1 lines, 2 triangles, 3 point sprites; other kinds draw nothing.
+  // The buffer's store is replaced ("discard") by the batch.
+  void fDrawBatch(int kind, const void* vertices, int vertexCount, const uint16_t* indices, int indexCount);
+  // Writes `count` point vertices at slot `first` of the point ring and draws
+  // them as points; `discard` orphans the ring first.
+  void fDrawPoints(const void* points, int count, int first, bool discard);
+
+  // --- fixed-function state --------------------------------------------------
+  void fSetBlend(bool on);
+  void fSetAdditive(bool additive);
+  void fSetDepthTest(bool on);
+  void fSetFilter(int filter);  // 0 none, 1 point, 2 linear, 3 anisotropic
+  void fSetPointSprites(bool on);
+  void fBindTexture(uint32_t texture);  // 0 unbinds
+  void fStencilBegin();
+  void fStencilLess(int reference);
+  void fStencilEnd();
+
+  // --- textures and targets ----------------------------------------------
+  // Pixels in the engine layout (bytes B,G,R,A, rows top first); null leaves
+  // the texture cleared to transparent black. 0 on failure.
+  uint32_t fTextureCreate(int width, int height, const void* pixels);
+  bool fTextureWrite(uint32_t texture, int width, int height, const void* pixels);
+  bool fTextureRead(uint32_t texture, int width, int height, void* out) const;
+  void fTextureDelete(uint32_t texture);
+  int fMaxTextureSize() const { return m_maxTextureSize; }
+  // A colour texture with a depth-stencil buffer behind a framebuffer.
+  bool fTargetCreate(int width, int height, uint32_t& texture, uint32_t& framebuffer, uint32_t& depthStencil);
+  void fTargetDelete(uint32_t texture, uint32_t framebuffer, uint32_t depthStencil);
+  // Drawing goes to the target (rows top first in its texture) or the back buffer.
+  void fBindTarget(uint32_t framebuffer, int width, int height);
+  void fBindBackBuffer();
+  bool fInTarget() const { return m_targetBound; }
+  void fClear(uint32_t argb, float depth, int stencil);
+
+  // --- read-back ----------------------------------------------------------
+  // A rectangle of the back buffer, rows top first, engine layout.
+  bool fReadBackBuffer(int x, int y, int width, int height, std::vector<uint8_t>& out) const;
+  // Completes every queued GL command (tests use it to read settled pixels).
+  void fFinish() const;
+
+ private:
+  bool fBuildProgram();
+  void fUseLayout(int layout);
+  void fApplyUniforms(bool points);
+
+  void* m_window = nullptr;   // SDL_Window*, not owned
+  void* m_context = nullptr;  // SDL_GLContext, owned
+  uint32_t m_program = 0;
+  uint32_t m_vao = 0;
+  uint32_t m_sampler = 0;
+  uint32_t m_vertexBuffer = 0;
+  uint32_t m_indexBuffer = 0;
+  uint32_t m_pointBuffer = 0;
+  uint32_t m_smallBuffer = 0;
+  int m_vertexCapacity = 0;
+  int m_indexCapacity = 0;
+  int m_pointCapacity = 0;
+  int m_layout = -1;  // which vertex layout the vertex array points at
+  int m_maxTextureSize = 0;
+  float m_maxAnisotropy = 1.0f;  // 1 when the extension is missing
+  bool m_pointSprites = false;
+  uint32_t m_boundTexture = 0;     // texture of stage 0
+  uint32_t m_boundFramebuffer = 0;
+  int m_stencilFailOp = 0;         // kept between stencil passes, as the device state is
+  bool m_targetBound = false;
+  int m_viewportWidth = 1;
+  int m_viewportHeight = 1;
+  float m_world[16] = {};
+  float m_view[16] = {};
+  float m_projection[16] = {};
+  bool m_transformsDirty = true;
+  // uniform locations
+  int m_uWorldView = -1;
+  int m_uProjection = -1;
+  int m_uFlipY = -1;
+  int m_uPointMode = -1;
+  int m_uViewportH = -1;
+  int m_uHalfPixel = -1;
+  int m_uTextured = -1;
+  int m_uTexture = -1;
+};
+
+}  // namespace KOR
