@@ -1,0 +1,329 @@
+// The solvable deal: the level is played backwards by simulated removals of
+// free pairs, and each simulated pair receives matching faces. Special tiles
+// are uncovered first. Every random draw comes from kcRANDOM in a fixed
+// order, so one generator state always gives one deal.
+#include <cmath>
+
+#include "board/BoardGlobals.h"
+#include "board/BoardScreen.h"
+#include "board/DEAL_REST_LIST.h"
+#include "board/MAHJONG_LAYOUT.h"
+#include "core/KC_RANDOM.h"
+#include "core/KorGlobals.h"
+#include "core/KorLog.h"
+
+using KOR::fLog;
+using KOR::kcRANDOM;
+
+namespace {
+
+using CHIPS = MAHJONG_LAYOUT::CHIPS;
+
+bool fInGroupA(int type) { return type >= 34 && type <= 37; }
+bool fInGroupB(int type) { return type >= 38 && type <= 41; }
+
+void fErase(CHIPS& list, const MAHJONG_CHIP* chip) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i] == chip) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool MAHJONG_LAYOUT::fScatterSpecials() {
+  CHIPS candidates;
+  for (MAHJONG_CHIP* chip : chips) {
+    if (chip->special) candidates.push_back(chip);
+  }
+  if (candidates.empty()) return true;
+  if (!kcRANDOM) return false;
+  specCandidates = candidates;
+  const int keep = specsTotal != 0 ? specsTotal : static_cast<int>(candidates.size());
+  if (static_cast<int>(candidates.size()) < keep) {
+    fLog("amount of special tiles exceeds amount of possible positions ");
+    return false;
+  }
+  // Drawn candidates stay special; the upper bound of the draw is exclusive,
+  // so the last one is kept only when it is the only one left.
+  for (int k = 0; k < keep; ++k) {
+    const int index = kcRANDOM->fRandomI(0, static_cast<int>(candidates.size()) - 1);
+    candidates.erase(candidates.begin() + index);
+  }
+  for (MAHJONG_CHIP* chip : candidates) chip->special = false;
+  return true;
+}
+
+int MAHJONG_LAYOUT::AssignTwoTiles(MAHJONG_CHIP* first, MAHJONG_CHIP* second) {
+  int t = 0;
+  if (first->fixed || second->fixed) {
+    if (first->fixed && second->fixed) {
+      if (!first->IsPairFor(second)) return -1;
+      t = first->type;
+    } else {
+      t = first->fixed ? first->type : second->type;
+    }
+  } else {
+    if (!kcRANDOM) return -1;
+    bool allSuits = true;
+    bool anySuit = false;
+    for (bool on : suits) {
+      allSuits = allSuits && on;
+      anySuit = anySuit || on;
+    }
+    // A level that enables no suit would leave no type to draw: deal it as
+    // if all suits were on.
+    const bool filter = !allSuits && anySuit;
+    for (;;) {
+      t = kcRANDOM->fRandomI(0, layout_chipset - 1);
+      if (filter && !IsSuitEnabled(t)) continue;
+      if (tilescounter[t] > 1) {
+        fLog("OUT OF TILES TYPE " + std::to_string(t));
+        int found = -1;
+        for (int i = 0; i < layout_chipset; ++i) {
+          if (tilescounter[i] <= 1 && (!filter || IsSuitEnabled(i))) {
+            found = i;
+            break;
+          }
+        }
+        if (found < 0) {
+          for (int& count : tilescounter) count = 0;
+          fLog("memset!!!!!!!!");
+          continue;
+        }
+        fLog("FOUND TYPE " + std::to_string(found));
+        t = found;
+      }
+      break;
+    }
+    ++tilescounter[t];
+  }
+  // A group pair always shows two different pictures of its group.
+  const int b = t;
+  int a = t;
+  if (fInGroupA(t)) {
+    do a = kcRANDOM->fRandomI(34, 38);
+    while (a == b);
+  } else if (fInGroupB(t)) {
+    do a = kcRANDOM->fRandomI(38, 42);
+    while (a == b);
+  }
+  first->sprite = spriteFaces.get();
+  second->sprite = spriteFaces.get();
+  first->type = a;
+  second->type = b;
+  fLog("done assign ");
+  return 0;
+}
+
+void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
+  fLog("altern build path start ///////////////////");
+  if (!kcRANDOM) {
+    fLog("no random generator: board not dealt");
+    return;
+  }
+  dealPairs.clear();
+  dealUnresolved = 0;
+  if (!reshuffle && !fScatterSpecials()) {
+    fLog(" fScatterSpecials()==false ");
+    return;
+  }
+
+  // Tiles in flight and fixed tiles keep their faces (a group face may change
+  // within its group) and count as already removed in the simulation.
+  CHIPS undealt;
+  CHIPS result;
+  for (MAHJONG_CHIP* chip : chips) {
+    if (chip->removing || chip->fixed) {
+      if (fInGroupA(chip->type)) chip->type = kcRANDOM->fRandomI(34, 38);
+      if (fInGroupB(chip->type)) chip->type = kcRANDOM->fRandomI(38, 42);
+      result.push_back(chip);
+    } else {
+      undealt.push_back(chip);
+    }
+  }
+  fSortChips(-1, false, &undealt);
+  DEAL_REST_LIST restList(undealt);
+  restList.Refresh();
+  const CHIPS& rest = restList.tiles;
+
+  auto takePair = [&](MAHJONG_CHIP* first, MAHJONG_CHIP* second) {
+    result.push_back(first);
+    result.push_back(second);
+    restList.Remove(first);
+    restList.Remove(second);
+    dealPairs.emplace_back(first, second);
+    restList.Refresh();
+  };
+
+  // Specials first: uncover each by removing the pairs nearest to it.
+  std::vector<int> pairsPerSpecial;
+  for (int round = 0;;) {
+    fLog("do while specchip " + std::to_string(round));
+    if (++round > 2500) break;
+    MAHJONG_CHIP* spec = nullptr;
+    for (MAHJONG_CHIP* chip : rest) {
+      if (chip->special && chip->bFree) {
+        spec = chip;
+        break;
+      }
+    }
+    if (!spec) {
+      for (MAHJONG_CHIP* chip : rest) {
+        if (chip->special) {
+          spec = chip;
+          break;
+        }
+      }
+    }
+    if (!spec) break;
+
+    int pairCount = 0;
+    MAHJONG_CHIP* previous = nullptr;
+    for (int step = 0; !spec->bFree && step < 2501; ++step) {
+      fLog(" while specchip->bFreee!=true " + std::to_string(step));
+      MAHJONG_CHIP* closest = nullptr;
+      float best = 0.0f;
+      for (MAHJONG_CHIP* chip : rest) {
+        if (!chip->bFree || chip == previous) continue;
+        const float dx = chip->pos.x - spec->pos.x;
+        const float dy = chip->pos.y - spec->pos.y;
+        const float dl = static_cast<float>(chip->level - spec->level);
+        const float d = std::sqrt(dx * dx + dy * dy + dl * dl);
+        if (!closest || d < best) {
+          closest = chip;
+          best = d;
+        }
+      }
+      bool tried = false;
+      if (!closest) {
+        fLog(" no moves left but there's still " + std::to_string(rest.size()) + " tiles left");
+      } else {
+        for (size_t i = 0; i < rest.size(); ++i) {
+          MAHJONG_CHIP* partner = rest[i];
+          if (!partner->bFree || partner == closest) continue;
+          tried = true;
+          const int res = AssignTwoTiles(partner, closest);
+          if (res < 0) {
+            fLog("closest assign  res == " + std::to_string(res));
+            continue;
+          }
+          takePair(partner, closest);
+          fLog("remove closest");
+          ++pairCount;
+          break;
+        }
+      }
+      if (!tried) fLog("NO PAIR FOR CLOSEST LEFT");
+      previous = closest;
+    }
+
+    for (size_t i = 0; i < rest.size(); ++i) {
+      MAHJONG_CHIP* partner = rest[i];
+      if (!partner->bFree || partner == spec) continue;
+      const int res = AssignTwoTiles(partner, spec);
+      if (res < 0) {
+        fLog("specchip assign  res == " + std::to_string(res));
+        continue;
+      }
+      takePair(partner, spec);
+      ++pairCount;
+      pairsPerSpecial.push_back(pairCount);
+      break;
+    }
+  }
+
+  if (!reshuffle) {
+    int total = 0;
+    for (int n : pairsPerSpecial) total += n;
+    movesForGold = total;
+    fLog(" TOTAL = " + std::to_string(total) + " MOVES !");
+  }
+
+  fLog("assign what left " + std::to_string(rest.size()));
+  restList.Refresh();
+
+  // Then everything else, pairing free tiles in list order; when no free
+  // pair is left, the remaining tiles are paired regardless of blocking.
+  CHIPS dropped;
+  for (int pass = 0; pass < 2501; ++pass) {
+    fLog(" do while tiles.empty() != true " + std::to_string(pass));
+    int freeCount = 0;
+    for (size_t i = 0; i < rest.size(); ++i) {
+      if (!rest[i]->bFree) continue;
+      ++freeCount;
+      for (size_t j = i; j < rest.size(); ++j) {
+        if (!rest[j]->bFree || rest[j] == rest[i]) continue;
+        ++freeCount;
+        const int res = AssignTwoTiles(rest[i], rest[j]);
+        if (res < 0) {
+          fLog("specchip assign  res == " + std::to_string(res));
+          continue;
+        }
+        takePair(rest[i], rest[j]);
+        break;
+      }
+    }
+    if (freeCount < 2 && !rest.empty()) {
+      fLog("unresolved tiles left!");
+      ++dealUnresolved;
+      restList.ForceAllFree();
+    }
+    if (rest.size() == 1) {
+      dropped.push_back(rest.front());
+      restList.Remove(rest.front());
+    }
+    if (rest.empty()) break;
+  }
+  dropped.insert(dropped.end(), rest.begin(), rest.end());
+
+  chips = result;
+  ForgetDropped(dropped);
+  fSortChips(1, true, nullptr);
+  fLog("altern build path end ////////////// ");
+}
+
+void MAHJONG_LAYOUT::ForgetDropped(const CHIPS& dropped) {
+  // Tiles the deal could not place leave the board for good.
+  for (MAHJONG_CHIP* chip : dropped) {
+    if (hovered == chip) hovered = nullptr;
+    if (selected == chip) selected = nullptr;
+    if (tip1 == chip || tip2 == chip) tip1 = tip2 = nullptr;
+    fErase(specCandidates, chip);
+    delete chip;
+  }
+}
+
+void MAHJONG_LAYOUT::TossChips() {
+  selected = nullptr;
+  pendingShuffle = true;
+}
+
+bool MAHJONG_LAYOUT::UpdateHideLvlRobot() {
+  if (pendingShuffle) RedealAfterSlide();
+  return true;
+}
+
+void MAHJONG_LAYOUT::RedealAfterSlide() {
+  fLog("tosschips start ----------------");
+  pendingShuffle = false;
+  const float screenHeight = static_cast<float>(fBoardScreenSize().y);
+  const float lift = !chips.empty() && chips.front()->pos.y > screenHeight ? 2.0f * screenHeight : screenHeight;
+  for (MAHJONG_CHIP* chip : chips) {
+    chip->pos.y -= lift;
+    chip->homePos.y -= lift;
+  }
+  const size_t before = chips.size();
+  fLog("tosschips build path");
+  BuildPath(true);
+  fLog("tosschips check lout");
+  fCheckIsFreeForAll();
+  CalcAvailableMoves();
+  const size_t after = chips.size();
+  fLog("chips before SHUFFLE: " + std::to_string(before) + " CHIPS AFTER: " + std::to_string(after));
+  if (before != after) {
+    fLog("WARNING :  there was " + std::to_string(before) + " chips but now there's " + std::to_string(after));
+  }
+}

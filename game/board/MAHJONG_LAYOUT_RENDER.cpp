@@ -1,0 +1,101 @@
+// The game's board constructor, the tile-set sprites and drawing the board.
+#include <pugixml.hpp>
+
+#include "board/BoardGlobals.h"
+#include "board/BoardResources.h"
+#include "board/MAHJONG_LAYOUT.h"
+#include "render/KC_SPRITE.h"
+#include "shell/ResourceFolders.h"
+
+using KOR::KC_SPRITE;
+using KOR::KS_TEXTURE;
+
+namespace {
+
+// Frame `index` of the 9 x 6 sheet, at the size of one sheet cell, centred.
+void fSetCell(KC_SPRITE& sprite, int index, float width, float height) {
+  sprite.fSetFrame(9, 6, index);
+  sprite.fSetSize(width, height);
+  sprite.fCalculateHotSpot(KETEC::HOT_CENTER);
+}
+
+// Makes the sprite, or points the existing one at the new picture: tiles
+// keep pointers to the bodies they were drawn with.
+void fSheetSprite(std::shared_ptr<KC_SPRITE>& sprite, KS_TEXTURE* texture) {
+  if (sprite) {
+    sprite->fTexInit(texture);
+  } else {
+    sprite = std::make_shared<KC_SPRITE>(texture);
+  }
+}
+
+}  // namespace
+
+MAHJONG_LAYOUT::MAHJONG_LAYOUT(const std::string& tileSet, PLAYER_PROFILE* profile, bool editorFlag,
+                               KC_SPRITE* /*sprite*/, KC_SPRITE* /*dimmingSource*/)
+    : MAHJONG_LAYOUT(editorFlag) {
+  player = profile;
+  fLoadChipSet(tileSet, 9, 5);
+  origin = fCalcOrigin();
+  spriteBoard = std::make_shared<KC_SPRITE>(GetBoardTexture(std::string(res_tiles) + "Board.png"));
+  spriteBoard->fSetSize(static_cast<float>(2 * _chip_offset_x + _layout_chip_width),
+                        static_cast<float>(_layout_chip_height));
+  spriteBoard->fCalculateHotSpot(KETEC::HOT_CENTER);
+  spriteOverlay = std::make_shared<KC_SPRITE>(spriteShadow->fGetTexture());
+  fSetCell(*spriteOverlay, 45, static_cast<float>(2 * _chip_offset_x + _layout_chip_width + 2),
+           static_cast<float>(_layout_chip_height + 10));
+  topLevel = 0;
+}
+
+void MAHJONG_LAYOUT::fLoadChipSet(const std::string& setName, int /*columns*/, int /*rows*/) {
+  pugi::xml_document doc;
+  const bool found = GetBoardXml(std::string(res_config) + "tiles.xml", doc);
+  const std::string pic = fLoadChipGeometry(found ? &doc : nullptr, setName);
+  KS_TEXTURE* sheet = GetBoardTexture(pic);
+
+  const float cellW = static_cast<float>(2 * _chip_offset_x + _layout_chip_width);
+  const float cellH = static_cast<float>(2 * _chip_offset_y + _layout_chip_height);
+  std::shared_ptr<KC_SPRITE>* bodies[4] = {&spriteChip, &spriteBonus, &spriteSpecial, &spriteShadow};
+  for (int i = 0; i < 4; ++i) {
+    fSheetSprite(*bodies[i], sheet);
+    fSetCell(**bodies[i], 42 + i, cellW, cellH);
+  }
+
+  if (spriteFaces) {
+    spriteFaces->fSetTexture(sheet);
+  } else {
+    spriteFaces = std::make_shared<KC_SPRITE>(sheet);
+    const int w = sheet ? sheet->fGetWidth() : 0;
+    const int h = sheet ? sheet->fGetHeight() : 0;
+    spriteFaces->fSetSize(static_cast<float>(w / 9), static_cast<float>(h / 6));
+    spriteFaces->fCalculateHotSpot(KETEC::HOT_CENTER);
+  }
+  for (MAHJONG_CHIP* chip : chips) chip->sprite = spriteFaces.get();
+}
+
+void MAHJONG_LAYOUT::fRenderChip(MAHJONG_CHIP* chip, bool highlighted, bool overlay) {
+  KC_SPRITE* body = chip->special ? spriteSpecial.get() : chip->bonus ? spriteBonus.get() : spriteChip.get();
+  chip->SetSpriteColor(0xFFFFFFFFu);
+  chip->fRender(body, highlighted, overlay ? spriteOverlay.get() : nullptr);
+}
+
+void MAHJONG_LAYOUT::fRender(bool /*renderMenu*/, KOR::KC_FONT* /*font*/, KC_SPRITE* /*pointsSprite*/) {
+  const bool revealing = revealRunning || revealShowing;
+  for (int level = 0; level <= topLevel; ++level) {
+    for (MAHJONG_CHIP* chip : chips) {
+      if (chip->level == level) chip->fRenderShadow(spriteShadow.get());
+    }
+    for (MAHJONG_CHIP* chip : chips) {
+      if (chip->level != level) continue;
+      const bool lit = (chip == hovered || chip == selected) && !revealing;
+      fRenderChip(chip, lit, !chip->bFree);
+      if (chip == selected && spriteBoard) {
+        spriteBoard->fSetPos(chip->GetFacePos().x, chip->GetFacePos().y, 0.0f);
+        spriteBoard->fRender();
+      }
+    }
+  }
+  for (MAHJONG_CHIP* chip : chips) {
+    if (chip->removing) fRenderChip(chip, false, false);
+  }
+}

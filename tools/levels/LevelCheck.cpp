@@ -1,0 +1,167 @@
+#include "LevelCheck.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+
+#include "LevelReplay.h"
+#include "board/BoardGlobals.h"
+#include "board/MAHJONG_LAYOUT.h"
+#include "core/KC_RANDOM.h"
+#include "core/KorGlobals.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LEVEL_RESULT {
+  size_t tiles = 0;
+  int marked = 0;              // tiles marked special in the file
+  int specialsKept = -1;
+  int goldLow = 0;
+  int goldHigh = 0;
+  int unresolved = 0;          // deals that paired blocked tiles
+  double microseconds = 0.0;   // summed over the deals
+  std::vector<std::string> problems;
+  int replayFailures = 0;      // deals that could not be played back
+  std::string firstReplayFailure;
+
+  void Note(const std::string& text) {
+    if (std::find(problems.begin(), problems.end(), text) == problems.end()) problems.push_back(text);
+  }
+};
+
+LEVEL_RESULT fCheckOne(const std::string& path, int seeds) {
+  LEVEL_RESULT r;
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
+  if (!parsed) {
+    r.Note(std::string("cannot read: ") + parsed.description());
+    return r;
+  }
+  KOR::KC_RANDOM random(0);
+  KOR::kcRANDOM = &random;
+  for (int seed = 0; seed < seeds; ++seed) {
+    MAHJONG_LAYOUT board(false);
+    board.LoadFromXML(path, &doc);
+    if (seed == 0) {
+      r.tiles = board.chips.size();
+      for (const MAHJONG_CHIP* chip : board.chips) r.marked += chip->special;
+      if (r.tiles == 0) {
+        r.Note("no tiles");
+        break;
+      }
+      if (r.tiles % 2 != 0) r.Note("odd number of tiles: one is dropped");
+      if (board.specsTotal > r.marked) {
+        r.Note("specsTotal " + std::to_string(board.specsTotal) + " exceeds the " + std::to_string(r.marked) +
+               " special tiles: not dealt");
+        break;
+      }
+    }
+    // Each deal starts from fresh pair counters, so a seed always gives the
+    // same deal whatever was checked before it.
+    std::memset(tilescounter, 0, sizeof(tilescounter));
+    random.fSetSeed(static_cast<uint32_t>(seed));
+    const auto start = std::chrono::steady_clock::now();
+    board.BuildPath(false);
+    const auto stop = std::chrono::steady_clock::now();
+    r.microseconds += std::chrono::duration<double, std::micro>(stop - start).count();
+    board.fCheckIsFreeForAll();
+
+    int kept = 0;
+    for (const MAHJONG_CHIP* chip : board.chips) kept += chip->special;
+    r.specialsKept = seed == 0 ? kept : std::min(r.specialsKept, kept);
+    r.goldLow = seed == 0 ? board.movesForGold : std::min(r.goldLow, board.movesForGold);
+    r.goldHigh = seed == 0 ? board.movesForGold : std::max(r.goldHigh, board.movesForGold);
+    if (kept == 0) r.Note("no special tile stays special: the level is won by the first pair");
+    if (board.dealUnresolved > 0) ++r.unresolved;
+    if (board.chips.size() < r.tiles && r.tiles % 2 == 0) r.Note("the deal dropped tiles");
+    const LEVEL_REPLAY replay = fReplayDeal(board);
+    if (!replay.cleared && r.replayFailures++ == 0) {
+      r.firstReplayFailure = "seed " + std::to_string(seed) + ": " + replay.problem;
+    }
+  }
+  KOR::kcRANDOM = nullptr;
+  if (r.replayFailures > 0) {
+    r.Note("cannot be played back in " + std::to_string(r.replayFailures) + " of " + std::to_string(seeds) +
+           " deals (first: " + r.firstReplayFailure + ")");
+  }
+  if (r.unresolved > 0) {
+    r.Note("blocked tiles paired (\"unresolved tiles left!\") in " + std::to_string(r.unresolved) + " of " +
+           std::to_string(seeds) + " deals");
+  }
+  return r;
+}
+
+}  // namespace
+
+bool fSetCheckGeometry(const std::string& tilesFile, FILE* out) {
+  if (tilesFile.empty()) {
+    _layout_chip_width = 48;
+    _layout_chip_height = 64;
+    _chip_offset_x = 5;
+    _chip_offset_y = 5;
+    _shadow_offset_x = 4;
+    _shadow_offset_y = -4;
+    _layout_rows = 10;
+    _layout_cols = 18;
+    return true;
+  }
+  pugi::xml_document doc;
+  if (!doc.load_file(tilesFile.c_str()) || !doc.child("tiles")) {
+    std::fprintf(out, "cannot read the tile set file %s\n", tilesFile.c_str());
+    return false;
+  }
+  MAHJONG_LAYOUT::fLoadChipGeometry(&doc, "");
+  return true;
+}
+
+std::vector<std::string> fLevelFiles(const std::vector<std::string>& paths, FILE* out) {
+  static const std::regex levelName("pk[0-9]+lv[0-9]+\\.xml");
+  std::vector<std::string> files;
+  for (const std::string& path : paths) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+      std::vector<std::string> found;
+      for (fs::recursive_directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error) && std::regex_match(it->path().filename().string(), levelName)) {
+          found.push_back(it->path().string());
+        }
+      }
+      std::sort(found.begin(), found.end());
+      if (found.empty()) std::fprintf(out, "%s: no level files\n", path.c_str());
+      files.insert(files.end(), found.begin(), found.end());
+    } else {
+      files.push_back(path);
+    }
+  }
+  return files;
+}
+
+int fCheckLevels(const LEVEL_CHECK_OPTIONS& options, FILE* out) {
+  if (!fSetCheckGeometry(options.tilesFile, out)) return 2;
+  const std::vector<std::string> files = fLevelFiles(options.paths, out);
+  if (files.empty()) {
+    std::fprintf(out, "no level files to check\n");
+    return 2;
+  }
+  int clean = 0;
+  for (const std::string& file : files) {
+    const LEVEL_RESULT r = fCheckOne(file, options.seeds);
+    const int deals = options.seeds > 0 ? options.seeds : 1;
+    std::fprintf(out, "%-24s tiles %4zu  specials %d of %d  gold %d-%d  unresolved %d/%d  %.0f us/deal  %s\n",
+                 fs::path(file).filename().string().c_str(), r.tiles, std::max(r.specialsKept, 0), r.marked,
+                 r.goldLow, r.goldHigh, r.unresolved, options.seeds, r.microseconds / deals,
+                 r.problems.empty() ? "ok" : "NOT CLEAN");
+    for (const std::string& problem : r.problems) std::fprintf(out, "    %s\n", problem.c_str());
+    if (r.problems.empty()) ++clean;
+  }
+  const int failed = static_cast<int>(files.size()) - clean;
+  std::fprintf(out, "%zu levels, %d clean, %d not clean (%d deals each)\n", files.size(), clean, failed,
+               options.seeds);
+  return failed == 0 ? 0 : 1;
+}

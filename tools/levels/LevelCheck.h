@@ -1,0 +1,24 @@
+#pragma once
+// `ivory-levels check`: loads each level with the game's loader, deals it
+// from several generator states and plays every deal back.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct LEVEL_CHECK_OPTIONS {
+  int seeds = 20;                    // generator states 0 .. seeds-1; default 20
+  std::string tilesFile;             // tiles.xml for the geometry; default: 48 x 64 tiles
+  std::vector<std::string> paths;    // level files or folders of them; default empty
+};
+
+// Writes one line per level and a summary to `out`; answers the exit status:
+// 0 when every level deals cleanly, 1 otherwise, 2 when nothing was checked.
+int fCheckLevels(const LEVEL_CHECK_OPTIONS& options, FILE* out);
+
+// The level files named by the paths: files as given, folders searched for
+// "pk<P>lv<L>.xml", in name order.
+std::vector<std::string> fLevelFiles(const std::vector<std::string>& paths, FILE* out);
+
+// The tile-set geometry from a tiles.xml file, or the shipped default
+// (48 x 64 tiles, layer shift 5, 10 x 18 board) when the name is empty.
+bool fSetCheckGeometry(const std::string& tilesFile, FILE* out);

@@ -1,0 +1,119 @@
+// ivory-levels: a developer tool for level files.
+//
+//   ivory-levels check [--seeds N] [--tiles tiles.xml] PATH...
+//   ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]
+//
+// The board writes its log lines to standard output; the tool sends them to
+// /dev/null (unless --verbose) and prints its own report on a duplicate of
+// the original standard output, which shares its file position.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "LevelCheck.h"
+#ifdef IVORY_LEVELS_RENDER
+#include "LevelRender.h"
+#endif
+
+namespace {
+
+int fUsage() {
+  std::fprintf(stderr,
+               "usage: ivory-levels check [--seeds N] [--tiles tiles.xml] [--verbose] PATH...\n"
+               "       ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]\n");
+  return 2;
+}
+
+// A report stream that survives moving the engine's log away from stdout.
+FILE* fReportStream(bool keepLog) {
+  if (keepLog) return stdout;
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  FILE* report = saved >= 0 ? fdopen(saved, "w") : nullptr;
+  if (!report) return stdout;
+  if (!std::freopen("/dev/null", "w", stdout)) return report;
+  return report;
+}
+
+bool fNumber(const char* text, long long low, long long high, long long& value) {
+  char* end = nullptr;
+  value = std::strtoll(text, &end, 10);
+  return end && *end == '\0' && end != text && value >= low && value <= high;
+}
+
+int fCheck(int argc, char** argv) {
+  LEVEL_CHECK_OPTIONS options;
+  bool verbose = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long n = 0;
+    if (arg == "--seeds" && i + 1 < argc) {
+      if (!fNumber(argv[++i], 1, 100000, n)) return fUsage();
+      options.seeds = static_cast<int>(n);
+    } else if (arg == "--tiles" && i + 1 < argc) {
+      options.tilesFile = argv[++i];
+    } else if (arg == "--verbose") {
+      verbose = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      return fUsage();
+    } else {
+      options.paths.push_back(arg);
+    }
+  }
+  if (options.paths.empty()) return fUsage();
+  FILE* report = fReportStream(verbose);
+  const int status = fCheckLevels(options, report);
+  std::fflush(report);
+  return status;
+}
+
+#ifdef IVORY_LEVELS_RENDER
+int fRender(int argc, char** argv) {
+  LEVEL_RENDER_OPTIONS options;
+  bool verbose = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long n = 0;
+    if (arg == "--tileset" && i + 1 < argc) {
+      options.tileSet = argv[++i];
+    } else if (arg == "--seed" && i + 1 < argc) {
+      if (!fNumber(argv[++i], 0, 4294967295LL, n)) return fUsage();
+      options.seed = static_cast<uint32_t>(n);
+    } else if (arg == "--out" && i + 1 < argc) {
+      options.out = argv[++i];
+    } else if (arg == "--resources" && i + 1 < argc) {
+      options.resources = argv[++i];
+    } else if (arg == "--verbose") {
+      verbose = true;
+    } else if (arg.rfind("--", 0) == 0 || !options.level.empty()) {
+      return fUsage();
+    } else {
+      options.level = arg;
+    }
+  }
+  if (options.level.empty() || options.out.empty()) return fUsage();
+  FILE* report = fReportStream(verbose);
+  const int status = fRenderLevel(options, report);
+  std::fflush(report);
+  return status;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return fUsage();
+  if (std::strcmp(argv[1], "check") == 0) return fCheck(argc, argv);
+#ifdef IVORY_LEVELS_RENDER
+  if (std::strcmp(argv[1], "render") == 0) return fRender(argc, argv);
+#else
+  if (std::strcmp(argv[1], "render") == 0) {
+    std::fprintf(stderr, "ivory-levels was built without the board's drawing library\n");
+    return 2;
+  }
+#endif
+  return fUsage();
+}
