@@ -1,0 +1,17 @@
+#pragma once
+// How widgets read the input module: the mouse position they bind to and
+// the per-step state of the mouse buttons.
+#include "math/KS_POINT.h"
+
+namespace KOR::GUI {
+
+// The input module's current mouse position, or a point that stays at (0, 0)
+// when there is no input module yet, so widgets can always read through it.
+KS_POINT* fMousePoint();
+// The key went down / up during the last message pump (counter 1 / -1).
+bool fKeyDown(int key);
+bool fKeyUp(int key);
+// The key's counter; 0 without an input module.
+int fKey(int key);
+
+}  // namespace KOR::GUI

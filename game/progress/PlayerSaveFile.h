@@ -1,0 +1,39 @@
+#pragma once
+// The save file player.xml: where it lives, and reading and writing it so
+// that no player's progress is ever lost.
+//  - A save replaces the file whole: the document goes to a temporary file
+//    beside it, is flushed and renamed over the old one.
+//  - A file that exists but cannot be parsed is renamed aside with a time
+//    stamp before anything is written at its path; if it cannot be moved,
+//    nothing is written there at all.
+// The player list and deletion screens edit the file through these too.
+#include <string>
+
+#include <pugixml.hpp>
+
+// Where the file is found after a load.
+enum class PLAYER_FILE_STATE {
+  missing,    // nothing at the path
+  loaded,     // parsed; the document holds it
+  empty,      // a file without any element (cut short before it was written)
+  set_aside,  // could not be parsed and was renamed aside; the path is free now
+  unusable,   // could not be parsed or read and could not be moved: never write there
+};
+
+struct PLAYER_FILE_LOAD {
+  PLAYER_FILE_STATE state = PLAYER_FILE_STATE::missing;  // default missing
+  pugi::xml_parse_result result;                         // the parser's answer; default "no error"
+  std::string setAsidePath;                              // where a broken file went; default empty
+};
+
+// The documents folder + "/Quillbeam/Frostpeak Tiles/player.xml"; empty
+// when the system names no documents folder.
+std::string PlayerSavePath();
+
+// Loads the file at path into doc (default parse options). Anything but a
+// fully parsed document leaves doc empty.
+PLAYER_FILE_LOAD LoadPlayerDocument(const std::string& path, pugi::xml_document& doc);
+
+// Writes doc with tab indentation, an XML declaration and no byte-order
+// mark, replacing the file at path atomically. The folder must exist.
+bool SavePlayerDocument(const pugi::xml_document& doc, const std::string& path);

@@ -1,0 +1,46 @@
+#include "progress/PlayerSetup.h"
+
+#include <pugixml.hpp>
+
+#include "core/KorGlobals.h"
+#include "core/KorLog.h"
+#include "files/KC_FILESYS.h"
+#include "progress/PlayerSaveFile.h"
+
+using KOR::fLog;
+
+PLAYER_PROFILE* CheckPlayer(const std::string& savePath, const pugi::xml_document* defaultPlayer, int& currentPack,
+                            KOR::KC_FILESYS* files) {
+  fLog("MAHJONG_GAME_MANAGER::CheckPlayer()");
+  if (files == nullptr) files = KOR::kcFILESYS != nullptr ? KOR::kcFILESYS : KOR::KC_FILESYS::fGet();
+
+  pugi::xml_document existing;
+  const PLAYER_FILE_LOAD load = LoadPlayerDocument(savePath, existing);
+  // Nothing worth keeping is at the path when it is missing, when a broken
+  // file was just moved aside, or when a first save was cut short.
+  const bool create = load.state == PLAYER_FILE_STATE::missing || load.state == PLAYER_FILE_STATE::set_aside ||
+                      load.state == PLAYER_FILE_STATE::empty;
+  if (!create) {
+    if (load.state == PLAYER_FILE_STATE::loaded && !existing.child("player")) files->fRemoveItem(savePath);
+    fLog("File exists");
+  } else {
+    if (files->fCreateFileAtPath(savePath)) {
+      fLog("FILESYS CREATED FILE AT PATH " + savePath);
+    } else {
+      fLog("FILESYS FAILED TO CREATE file at path " + savePath);
+    }
+    if (defaultPlayer != nullptr && SavePlayerDocument(*defaultPlayer, savePath)) {
+      fLog("PUGII -- SAVED file at path " + savePath);
+    } else {
+      fLog("PUGII -- FAILED to SAVE file at path " + savePath);
+    }
+  }
+
+  currentPack = 1;
+  return new PLAYER_PROFILE(savePath, u"");
+}
+
+bool AddNewPlayer(PLAYER_PROFILE& player, const std::u16string& playerName, const std::string& savePath) {
+  player.InitNewPlayer(playerName);
+  return player.SaveToXML(savePath.c_str());
+}
