@@ -65,6 +65,14 @@ KC_ZIP_ARCHIVE::Read KC_ZIP_ARCHIVE::fRead(uint64_t index, const std::string& pa
   if (zip_stat_index(archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return Read::Failed;
   const uint64_t declared = st.size;
   if (declared > maxSize) return Read::Failed;
+  // Packs hold stored or deflated entries, plain or with the traditional
+  // password. The zip library leaks what it set up when opening an entry
+  // with an encryption it does not support, so others are refused first.
+  if (!(st.valid & ZIP_STAT_COMP_METHOD) || (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE))
+    return Read::Failed;
+  if (!(st.valid & ZIP_STAT_ENCRYPTION_METHOD) ||
+      (st.encryption_method != ZIP_EM_NONE && st.encryption_method != ZIP_EM_TRAD_PKWARE))
+    return Read::Failed;
 
   EntryCloser entry{zip_fopen_index_encrypted(archive, index, 0, password.empty() ? nullptr : password.c_str())};
   if (!entry.file) return Read::CannotOpen;
