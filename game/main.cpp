@@ -5,24 +5,38 @@
 #include "files/KC_FILESYS.h"
 #include "service/KC_GAME.h"
 #include "service/SET_ENTRY_POINT.h"
+#include "shell/MAHJONG_CONSTS.h"
+#include "sound/MAHJONG_MUSIC.h"
+#include "sound/MAHJONG_SOUNDS.h"
 
 using namespace KOR;
 
 namespace {
 
-bool _loaded = false;  // true once loading has finished
+MAHJONG_SOUNDS* _sounds = nullptr;  // the effect bank
+MAHJONG_MUSIC* _music = nullptr;    // the playlist; null when music is switched off
+bool _loaded = false;               // true once loading has finished
 
 KU_EVENT_ARG Init(KU_EVENT_ARG) {
   fLog("cd: " + kcFILESYS->fGetCurrentDirectory());
-  // The rate limits come from the game constants once they are read; these
-  // are the values the shipped configuration gives.
-  kcGAME->upsLimit = 60;
-  kcGAME->fpsLimit = 60;
+  const MAHJONG_CONSTS& consts = MAHJONG_CONSTS::GetInstance();
+  kcGAME->fSetWindowTitle(consts.window_header.c_str());
+  kcGAME->upsLimit = consts.UPS_LIMIT;
+  kcGAME->fpsLimit = consts.FPS_LIMIT;
+  kcGAME->fResOpen("data");
+  kcGAME->fResOpen("data/fonts");
+  kcGAME->fResOpen("data/surfaces");
+  _sounds = new MAHJONG_SOUNDS(consts.SOUND);
+  if (consts.MUSIC) _music = new MAHJONG_MUSIC("music.xml");
   kcGAME->fClearColorSet(KS_COLOR(255, 0, 0, 0));
   return 0;
 }
 
-KU_EVENT_ARG Update(KU_EVENT_ARG) { return 0; }
+KU_EVENT_ARG Update(KU_EVENT_ARG) {
+  if (!_loaded) return 0;
+  if (MAHJONG_CONSTS::GetInstance().MUSIC && _music) _music->Update();
+  return 0;
+}
 
 KU_EVENT_ARG Render(KU_EVENT_ARG) { return 0; }
 
@@ -42,6 +56,8 @@ KU_EVENT_ARG CloseMahjongWindow(KU_EVENT_ARG) {
 }
 
 KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
+  _sounds = nullptr;
+  _music = nullptr;
   kcGAME = KC_GAME::fGetGame();
   _eUpdate = fCreateEvent(&Update, nullptr, 0);
   _eRender = fCreateEvent(&Render, nullptr, 0);

@@ -8,7 +8,11 @@
 
 #include <pugixml.hpp>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/KC_APP.h"
+#include "audio/KC_SOUND_MIXER.h"
 #include "core/KC_RANDOM.h"
 #include "core/KC_THREAD.h"
 #include "core/KorGlobals.h"
@@ -18,13 +22,14 @@
 #include "input/KWndProc.h"
 #include "platform/Platform.h"
 #include "render/KC_RENDER.h"
+#include "resources/KC_RESOURCE_LOADER.h"
 
 namespace KOR {
 
 namespace {
 // How long the sound thread rests between rounds: short next to the length
 // of a streamed buffer, long enough that an idle mixer costs next to nothing.
-constexpr uint32_t kSoundRoundPauseMs = 5;
+constexpr uint32_t kSoundRoundPauseMs = 10;
 }  // namespace
 
 KC_GAME::KC_GAME() : sleepFn(&PLATFORM::fSleep) {
@@ -62,6 +67,7 @@ int KC_GAME::fInitialise(const char* name) {
   kcAPP->width = resolution.x;
   kcAPP->height = resolution.y;
   fLog(kcAPP->fInit(gameName.c_str()) == 1 ? "Window initialised" : "Window creation error");
+  fSetWindowIconFromFile();
 
   kcRENDER = new KC_RENDER();
   fLog(kcRENDER->fInit(kcAPP->fGetWindow(), 0.1f, 0.0f) == 1 ? "Render initialised" : "Render error");
@@ -72,6 +78,13 @@ int KC_GAME::fInitialise(const char* name) {
 
   kcRANDOM = new KC_RANDOM(0);
   fLog("Random initialised");
+
+  kcSOUND = new KC_SOUND_MIXER();
+  kcSOUND->fInitialise();
+  fLog("Sound initialised");
+
+  kcRESOUCES = new KC_RESOURCE_LOADER();
+  fLog("Resouce loader inited");
 
   _eResourceRelease = fCreateEvent(&KC_GAME::ReleaseResource, nullptr, 0);
   KOR::fRun(_eInitit, 0);
@@ -184,10 +197,57 @@ void KC_GAME::fSetMousePos(float x, float y) {
   if (kcAPP) kcAPP->fSetCursorPos(static_cast<int>(x), static_cast<int>(y));
 }
 
+int KC_GAME::fResOpen(const char* packName) { return fResOpen(packName, nullptr); }
+
+int KC_GAME::fResOpen(const char* packName, const char* password) {
+  return kcRESOUCES ? kcRESOUCES->fOpenRepository(packName, password) : -1;
+}
+
+KS_TEXTURE* KC_GAME::fResGetImage(const std::string& name) {
+  if (kcRESOUCES) return kcRESOUCES->fSubscribeImage(name);
+  return kcRENDER ? kcRENDER->fGetDefaultTexture() : nullptr;
+}
+
+bool KC_GAME::fResFreeImage(KS_TEXTURE* texture) {
+  if (kcRESOUCES) kcRESOUCES->fUnscribeImage(texture);
+  return true;
+}
+
+bool KC_GAME::fResFreeImage(const std::string&) { return false; }
+
+pugi::xml_document* KC_GAME::fResGetXmlDocument(const std::string& name) {
+  return kcRESOUCES ? kcRESOUCES->fSubscribeXmlDocument(name) : nullptr;
+}
+
+int KC_GAME::fResLoadByteBuffer(const std::string& name) {
+  return kcRESOUCES ? kcRESOUCES->fLoadByteBuffer(name) : -1;
+}
+
+KC_SOUND* KC_GAME::fResGetSound(const std::string& name, int bufferCount, bool streamed) {
+  if (!kcRESOUCES || !kcSOUND) return nullptr;
+  const KS_RESOURCE* resource = kcRESOUCES->fGetResource(name);
+  if (resource == nullptr) return nullptr;
+  // Only a loaded byte buffer holds Ogg bytes; anything else gives an inert
+  // sound instead of being read as one.
+  const bool bytes = resource->ready && resource->kind == KS_RESOURCE::kByteBuffer;
+  return kcSOUND->fGetSound(bytes ? resource->value : nullptr, bytes ? resource->byteCount : 0, bufferCount,
+                           streamed);
+}
+
 int KC_GAME::fFileIsItemExist(const std::string& path) { return kcFILESYS ? kcFILESYS->fIsItemExist(path) : 0; }
 
 void KC_GAME::fSetResourceDirectory(const std::string& folder) {
   if (kcFILESYS) kcFILESYS->fSetResourceDirectory(kcFILESYS->fGetGameDirectory() + folder);
+}
+
+void KC_GAME::fSetWindowIconFromFile() {
+  // The icon ships as a plain picture in the resource folder; without it the
+  // desktop shows its default icon.
+  if (!kcAPP || !kcFILESYS) return;
+  std::ifstream in(kcFILESYS->fGetResourceDirectory() + "icon.png", std::ios::binary);
+  if (!in) return;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  kcAPP->fSetIcon(bytes.data(), bytes.size());
 }
 
 std::string KC_GAME::fEngineConfigPath() const {
@@ -225,6 +285,7 @@ bool KC_GAME::fEngineConfigLoad() {
 uint32_t KC_GAME::updateSnd(void*) {
   for (;;) {
     KC_THREAD::lock(1);
+    if (kcSOUND) kcSOUND->fUpdate();
     KC_THREAD::unlock(1);
     // Without a pause this round would spin a whole core while nothing plays.
     KC_THREAD::sleep(kSoundRoundPauseMs);
@@ -232,6 +293,14 @@ uint32_t KC_GAME::updateSnd(void*) {
   return 0;
 }
 
-KU_EVENT_ARG KC_GAME::ReleaseResource(KU_EVENT_ARG) { return 0; }
+KU_EVENT_ARG KC_GAME::ReleaseResource(KU_EVENT_ARG value) {
+  if (!kcRESOUCES) return 0;
+  const KS_RESOURCE* resource = kcRESOUCES->FindResourceByValue(reinterpret_cast<const void*>(value));
+  if (resource && resource->kind == KS_RESOURCE::kTexture) {
+    kcRESOUCES->fUnscribeImage(static_cast<const KS_TEXTURE*>(resource->value));
+    fLog("texture unscribed");
+  }
+  return 0;
+}
 
 }  // namespace KOR

@@ -12,9 +12,14 @@
 #include "math/KS_POINT.h"
 #include "service/KS_GAME_SERVICE.h"
 
+namespace pugi {
+class xml_document;
+}
+
 namespace KOR {
 
 struct KS_TEXTURE;
+class KC_SOUND;
 
 class KC_GAME : public KS_GAME_SERVICE {
  public:
@@ -40,6 +45,19 @@ class KC_GAME : public KS_GAME_SERVICE {
   KS_POINT fMousePosGet() const;
   void fSetMousePos(float x, float y);
 
+  // The resource loader's common calls (kcRESOUCES); without a loader they
+  // answer -1, the renderer's default texture, or null.
+  int fResOpen(const char* packName);
+  int fResOpen(const char* packName, const char* password);
+  KS_TEXTURE* fResGetImage(const std::string& name);
+  bool fResFreeImage(KS_TEXTURE* texture);
+  bool fResFreeImage(const std::string& name);  // frees nothing
+  pugi::xml_document* fResGetXmlDocument(const std::string& name);
+  int fResLoadByteBuffer(const std::string& name);
+  // A sound made by the mixer from a loaded byte buffer; null when the
+  // loader knows no such resource (or there is no loader or mixer).
+  KC_SOUND* fResGetSound(const std::string& name, int bufferCount, bool streamed);
+
   int fFileIsItemExist(const std::string& path);
   void fSetResourceDirectory(const std::string& folder);
   void fGameNameSet(const std::string& text) { gameName = text; }
@@ -47,6 +65,7 @@ class KC_GAME : public KS_GAME_SERVICE {
   bool fEngineConfigLoad();
   bool fEngineConfigSave();
   std::string fEngineConfigPath() const;
+  void fSetWindowIconFromFile();
 
   static KU_EVENT_ARG ReleaseResource(KU_EVENT_ARG value);
   static uint32_t updateSnd(void* ignored);

@@ -142,6 +142,15 @@ TEST_F(ResourceContent, ResultCodesAndLogLines) {
   const std::string whole = fReadFile(resources + "data/cut");
   fWriteFile(resources + "data/cut", whole.substr(0, whole.size() - 30));
 
+  // The archive's password header is random, so about one wrong password in
+  // 256 passes the one-byte check; pick one that the check refuses.
+  std::string wrong;
+  for (int i = 0; i < 100 && wrong.empty(); ++i) {
+    const std::string guess = "not the password " + std::to_string(i);
+    if (!fZipAcceptsPassword(resources + "data/tiles", "data/tiles/ten.txt", guess)) wrong = guess;
+  }
+  ASSERT_FALSE(wrong.empty());
+
   struct Case {
     const char* what;
     std::string pack, name, password;
@@ -153,7 +162,7 @@ TEST_F(ResourceContent, ResultCodesAndLogLines) {
       {"a folder inside a folder pack", "data/fonts", "sub", "", 148, ""},
       {"entry name differs in case", "data/tiles", "data/tiles/TEN.txt", kPassword, 255,
        "\nzip entry not found data/tiles/TEN.txt"},
-      {"wrong password", "data/tiles", "data/tiles/ten.txt", "not the password", 148,
+      {"wrong password", "data/tiles", "data/tiles/ten.txt", wrong, 148,
        "\nUNZ_OK != unzOpenCurrentFilePassword(zipfile,res->_sgPass.c_str())"},
       {"zip resource without password", "data/tiles", "data/tiles/ten.txt", "", 255,
        "\nres->_sgResName= data/tiles/ten.txt"},

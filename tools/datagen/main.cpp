@@ -1,0 +1,55 @@
+// ivory-datagen: builds the game's data from the text sources in data/.
+//
+//   ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--music-seconds S] [--quiet]
+//
+// GAME_DIR receives play.url and Resources/ (the zip packs, the splash
+// pictures and the window icon). Exit code 0 when everything was written.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "datagen/Generator.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+int main(int argc, char** argv) {
+  datagen::GeneratorOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--data" && hasValue) {
+      options.data = argv[++i];
+    } else if (arg == "--out" && hasValue) {
+      options.out = argv[++i];
+    } else if (arg == "--review" && hasValue) {
+      options.review = argv[++i];
+    } else if (arg == "--music-seconds" && hasValue) {
+      options.musicSeconds = std::atof(argv[++i]);
+    } else if (arg == "--quiet") {
+      options.quiet = true;
+    } else {
+      std::fprintf(stderr,
+                   "usage: ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--music-seconds S] [--quiet]\n");
+      return 2;
+    }
+  }
+  if (options.data.empty() || options.out.empty()) {
+    std::fprintf(stderr, "ivory-datagen: --data and --out are required\n");
+    return 2;
+  }
+  int errors = 0;
+  {
+    datagen::Generator generator(options);
+    errors = generator.Run();
+  }
+  // Hand back the font and drawing caches the libraries keep for the life
+  // of the process, so leak checkers see only what the generator owns.
+  pango_cairo_font_map_set_default(nullptr);
+  cairo_debug_reset_static_data();
+  FcFini();
+  if (errors) std::fprintf(stderr, "ivory-datagen: %d error(s); the data set is incomplete\n", errors);
+  return errors ? 1 : 0;
+}
