@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "font/KC_FONT.h"
 #include "gui/KorGuiInput.h"
+#include "math/KS_TRANSFORM3.h"
+#include "text/KorUtf.h"
 
 namespace KOR {
 
@@ -10,39 +13,6 @@ namespace {
 
 constexpr int kKeyUp = 38;
 constexpr int kKeyDown = 40;
-
-// UTF-8 to UTF-16; a malformed sequence becomes U+FFFD.
-std::u16string widen(const std::string& text) {
-  std::u16string out;
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    const int extra = lead < 0x80 ? 0
-                      : (lead & 0xE0) == 0xC0 ? 1
-                      : (lead & 0xF0) == 0xE0 ? 2
-                      : (lead & 0xF8) == 0xF0 ? 3
-                                              : -1;
-    char32_t c = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
-    bool ok = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const unsigned char next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      ok = (next & 0xC0) == 0x80;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (!ok || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      out.push_back(u'\uFFFD');
-      ++i;
-      continue;
-    }
-    if (c >= 0x10000) {
-      out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(c));
-    }
-    i += static_cast<size_t>(extra) + 1;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -79,7 +49,7 @@ KS_GUI_EVENT* KC_GUI_LISTBOX::OnKeyUp() {
 }
 
 void KC_GUI_LISTBOX::fAddItem(const std::string& text) {
-  m_items.push_back(widen(text));
+  m_items.push_back(TOOLS::STRINGS::fUtf8ToUtf16(text));
   fLayOut();
 }
 
@@ -116,6 +86,22 @@ void KC_GUI_LISTBOX::fSetSize(float width, float height) {
 void KC_GUI_LISTBOX::fSetSliderDistance(float distance) {
   m_sliderDistance = distance;
   fLayOut();
+}
+
+void KC_GUI_LISTBOX::OnRenderOver() {
+  if (m_font == nullptr || m_items.empty()) return;
+  // The panel is centred on the list's position; lines run down from its
+  // top-left corner, one line height apart.
+  const KS_TRANSFORM3 place = m_transform->fGetAbsoluteTransform(false, false, false);
+  const float left = place.pos.x - m_panel->fGetWidth() / 2.0f + static_cast<float>(m_leftMargin);
+  const float top = place.pos.y - m_panel->fGetHeight() / 2.0f + static_cast<float>(m_upperMargin);
+  const int first = fGetFirstVisible();
+  m_font->fSetColor(static_cast<uint32_t>(m_fontColor));
+  for (int line = 0; line < m_visibleLines && first + line < fGetItemCount(); ++line) {
+    const int index = first + line;
+    const float indent = index == m_selected ? static_cast<float>(m_indent) : 0.0f;
+    m_font->Render(left + indent, top + static_cast<float>(line * m_lineHeight), m_items[static_cast<size_t>(index)].c_str());
+  }
 }
 
 }  // namespace KOR

@@ -9,13 +9,13 @@
 
 namespace KOR {
 
+class KC_FONT;
+
 // A list of text lines on a background panel, with a vertical scroll bar
 // whose value is the first visible line. Up and Down move the selection
 // while the list has focus.
-//
-// The lines' text is drawn with the bitmap font, which the engine does not
-// have yet: OnRender draws the panel and the scroll bar; the text drawing is
-// the one piece still to come with the font.
+// The lines are drawn over the panel with the font given by fSetFont; the
+// selected line is shifted right by the indent.
 class KC_GUI_LISTBOX : public KC_GUI_OBJECT {
  public:
   // panelTexture: the background; sliderTexture: the scroll bar's
@@ -23,6 +23,8 @@ class KC_GUI_LISTBOX : public KC_GUI_OBJECT {
   KC_GUI_LISTBOX(uint32_t id, KS_TEXTURE* panelTexture, KS_TEXTURE* sliderTexture, int visibleLines);
 
   KS_GUI_EVENT* OnKeyUp() override;
+  void OnRenderOver() override;
+  void fSetFont(KC_FONT* font) { m_font = font; }
 
   // UTF-8 text, stored as UTF-16.
   void fAddItem(const std::string& text);
@@ -60,6 +62,7 @@ class KC_GUI_LISTBOX : public KC_GUI_OBJECT {
   int m_upperMargin = 0;                 // default 0
   int m_indent = 0;                      // default 0
   float m_sliderDistance = 0.0f;         // default 0
+  KC_FONT* m_font = nullptr;             // not owned; no text without it; default null
   KC_GUI_PANEL* m_panel;                 // child, owned through the tree
   KC_GUI_SLIDER13* m_slider;             // child, owned through the tree
 

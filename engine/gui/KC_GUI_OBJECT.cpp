@@ -45,6 +45,7 @@ void KC_GUI_OBJECT::fRender() {
   if (!m_visible) return;
   OnRender();
   for (KC_GUI_OBJECT* child : m_children) child->fRender();
+  OnRenderOver();
 }
 
 void KC_GUI_OBJECT::fAdopt(KC_GUI_OBJECT* child) {

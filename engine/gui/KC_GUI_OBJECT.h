@@ -28,6 +28,8 @@ class KC_GUI_OBJECT {
   virtual KS_GUI_EVENT* OnKeyDown() { return nullptr; }
   virtual KS_GUI_EVENT* OnMouseMove() { return nullptr; }
   virtual void OnRender() {}
+  // Drawn after the children, for what lies on top of them (a list's text on its panel).
+  virtual void OnRenderOver() {}
   virtual void fSetPos(float x, float y, float z) { m_transform->fSetPos(x, y, z); }
   virtual void fSetSize(float width, float height) { (void)width, (void)height; }
   virtual float fGetWidth() const { return 0.0f; }

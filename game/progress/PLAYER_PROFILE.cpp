@@ -6,7 +6,7 @@
 
 #include "core/KorLog.h"
 #include "progress/PlayerSaveFile.h"
-#include "progress/PlayerText.h"
+#include "text/KorUtf.h"
 
 PLAYER_PROFILE::PLAYER_PROFILE() { InitNewPlayer(u""); }
 
@@ -16,7 +16,7 @@ PLAYER_PROFILE::PLAYER_PROFILE(const std::string& savePath, const std::u16string
   if (wanted.empty()) {
     pugi::xml_document doc;
     LoadPlayerDocument(savePath, doc);
-    wanted = PlayerUtf8ToUtf16(doc.child("lastplayer").attribute("lpname").as_string());
+    wanted = KOR::TOOLS::STRINGS::fUtf8ToUtf16(doc.child("lastplayer").attribute("lpname").as_string());
   }
   LoadFromXML(wanted, savePath);
 }

@@ -12,7 +12,7 @@
 #include "core/KorLog.h"
 #include "progress/PLAYER_PROFILE.h"
 #include "progress/PlayerSaveFile.h"
-#include "progress/PlayerText.h"
+#include "text/KorUtf.h"
 
 using KOR::fLog;
 
@@ -76,7 +76,7 @@ void PLAYER_PROFILE::LoadFromXML(const std::u16string& playerName, const std::st
     return;
   }
 
-  const std::string wanted = PlayerUtf16ToUtf8(playerName);
+  const std::string wanted = KOR::TOOLS::STRINGS::fUtf16ToUtf8(playerName);
   pugi::xml_node player;
   for (pugi::xml_node candidate : doc.children("player")) {
     if (wanted == candidate.attribute("name").as_string()) {
@@ -93,7 +93,7 @@ void PLAYER_PROFILE::LoadFromXML(const std::u16string& playerName, const std::st
     return;
   }
 
-  name = PlayerUtf8ToUtf16(player.attribute("name").as_string());
+  name = KOR::TOOLS::STRINGS::fUtf8ToUtf16(player.attribute("name").as_string());
   totalScore = truncatedInt(player.attribute("totalscore").as_double());
   money = truncatedInt(player.attribute("money").as_double());
   experience = player.attribute("XP").as_float();
@@ -192,7 +192,7 @@ bool PLAYER_PROFILE::SaveToXML(const char* path) {
     return false;
   }
 
-  const std::string utf8 = PlayerUtf16ToUtf8(name);
+  const std::string utf8 = KOR::TOOLS::STRINGS::fUtf16ToUtf8(name);
   for (pugi::xml_node old : doc.children("player")) {
     if (utf8 == old.attribute("name").as_string()) {
       doc.remove_child(old);

@@ -1,4 +1,6 @@
-#include "progress/PlayerText.h"
+#include "text/KorUtf.h"
+
+namespace KOR::TOOLS::STRINGS {
 
 namespace {
 
@@ -34,7 +36,7 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-std::u16string PlayerUtf8ToUtf16(const std::string& text) {
+std::u16string fUtf8ToUtf16(const std::string& text) {
   std::u16string out;
   out.reserve(text.size());
   size_t i = 0;
@@ -77,7 +79,7 @@ std::u16string PlayerUtf8ToUtf16(const std::string& text) {
   return out;
 }
 
-std::string PlayerUtf16ToUtf8(const std::u16string& text) {
+std::string fUtf16ToUtf8(const std::u16string& text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -92,3 +94,5 @@ std::string PlayerUtf16ToUtf8(const std::u16string& text) {
   }
   return out;
 }
+
+}  // namespace KOR::TOOLS::STRINGS
