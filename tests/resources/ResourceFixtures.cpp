@@ -1,13 +1,8 @@
 #include "resources/ResourceFixtures.h"
 
 #include <unistd.h>
-#include <zip.h>
 
-#include <climits>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/KorGlobals.h"
 #include "files/KC_FILESYS.h"
@@ -15,81 +10,6 @@
 namespace RESOURCES_TEST {
 
 namespace fs = std::filesystem;
-
-TempFolder::TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "kor_resources_XXXXXX").string();
-  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-  root = fs::canonical(pattern).string();
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  fs::remove_all(root, ignored);
-}
-
-void fMakeFolder(const std::string& path) { fs::create_directories(path); }
-
-void fWriteFile(const std::string& path, const std::string& bytes) {
-  fMakeFolder(fs::path(path).parent_path().string());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  if (!out) ADD_FAILURE() << "cannot write " << path;
-}
-
-std::string fReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool fMakeZip(const std::string& path, const std::vector<ZipEntry>& entries) {
-  fMakeFolder(fs::path(path).parent_path().string());
-  int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  if (!archive) return false;
-  for (const ZipEntry& entry : entries) {
-    zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
-    const zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_RAW) : -1;
-    if (index < 0) {
-      zip_source_free(source);
-      zip_discard(archive);
-      return false;
-    }
-    if (!entry.compress) zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
-    if (!entry.password.empty() &&
-        zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE, entry.password.c_str()) != 0) {
-      zip_discard(archive);
-      return false;
-    }
-  }
-  return zip_close(archive) == 0;
-}
-
-void fPatchZipSizes(const std::string& path, uint32_t size) {
-  std::string bytes = fReadFile(path);
-  const char le[4] = {char(size), char(size >> 8), char(size >> 16), char(size >> 24)};
-  for (size_t at = 0; (at = bytes.find("PK", at)) != std::string::npos; at += 2) {
-    if (at + 30 > bytes.size()) break;
-    if (bytes.compare(at, 4, "PK\x03\x04", 4) == 0) std::memcpy(&bytes[at + 22], le, 4);
-    if (bytes.compare(at, 4, "PK\x01\x02", 4) == 0) std::memcpy(&bytes[at + 24], le, 4);
-  }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-void fPatchZipFlags(const std::string& path, uint16_t bits) {
-  std::string bytes = fReadFile(path);
-  for (size_t at = 0; (at = bytes.find("PK", at)) != std::string::npos; at += 2) {
-    if (at + 30 > bytes.size()) break;
-    size_t flags = 0;
-    if (bytes.compare(at, 4, "PK\x03\x04", 4) == 0) flags = at + 6;
-    if (bytes.compare(at, 4, "PK\x01\x02", 4) == 0) flags = at + 8;
-    if (flags == 0) continue;
-    bytes[flags] = char(uint8_t(bytes[flags]) | uint8_t(bits));
-    bytes[flags + 1] = char(uint8_t(bytes[flags + 1]) | uint8_t(bits >> 8));
-  }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-}
 
 Captured fCapture(const std::function<void()>& body) {
   testing::internal::CaptureStdout();

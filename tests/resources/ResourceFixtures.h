@@ -12,41 +12,18 @@
 #include <vector>
 
 #include "resources/KC_RESOURCE_LOADER.h"
+#include "support/TestFiles.h"
 
 namespace RESOURCES_TEST {
 
-// A new folder under the system's temporary directory, removed with
-// everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return root; }
-  std::string operator/(const std::string& name) const { return root + "/" + name; }
-
- private:
-  std::string root;
-};
-
-// Writes the file, making its folders first.
-void fWriteFile(const std::string& path, const std::string& bytes);
-std::string fReadFile(const std::string& path);
-void fMakeFolder(const std::string& path);
-
-struct ZipEntry {
-  std::string name;
-  std::string data;
-  std::string password;  // empty: not encrypted
-  bool compress = true;  // false: stored as is
-};
-// Writes a zip archive with the entries in this order (folders made first).
-bool fMakeZip(const std::string& path, const std::vector<ZipEntry>& entries);
-// Overwrites the declared uncompressed size of every entry (local and central headers).
-void fPatchZipSizes(const std::string& path, uint32_t size);
-// Sets bits of every entry's general purpose flags (local and central headers).
-void fPatchZipFlags(const std::string& path, uint16_t bits);
+using KOR_TEST::fMakeFolder;
+using KOR_TEST::fMakeZip;
+using KOR_TEST::fPatchZipFlags;
+using KOR_TEST::fPatchZipSizes;
+using KOR_TEST::fReadFile;
+using KOR_TEST::fWriteFile;
+using KOR_TEST::TempFolder;
+using KOR_TEST::ZipEntry;
 
 struct Captured {
   std::string out;  // standard output: the log
