@@ -48,8 +48,9 @@ class MAHJONG_LAYOUT {
   MAHJONG_LAYOUT& operator=(const MAHJONG_LAYOUT&) = delete;
 
   // --- tile set and level files -------------------------------------------
-  // Geometry and sprites of a tile set from tiles.xml (drawing library). The
-  // two integers are not used.
+  // Geometry and sprites of a tile set from "XML/config/tiles.xml" and the
+  // set's sheet, both through the resource loader (drawing library). The two
+  // integers are not used.
   void fLoadChipSet(const std::string& setName, int columns, int rows);
   // The geometry part: reads the globals from a tiles.xml document and
   // answers the named set's sheet image ("" when the set is not listed). A
@@ -57,6 +58,9 @@ class MAHJONG_LAYOUT {
   static std::string fLoadChipGeometry(const pugi::xml_document* doc, const std::string& setName);
   // Top-left corner of the board frame for the present geometry.
   static KOR::KS_VECTOR2 fCalcOrigin();
+  // Replaces the tiles and level settings from the named level document,
+  // read through the resource loader (kcRESOUCES); without a loader the
+  // level reads as missing.
   void LoadFromXML(const std::string& name);
   // The same from a document already at hand (null: the file is missing).
   void LoadFromXML(const std::string& name, const pugi::xml_document* doc);

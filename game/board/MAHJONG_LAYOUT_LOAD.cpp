@@ -7,9 +7,10 @@
 #include <cstring>
 
 #include "board/BoardGlobals.h"
-#include "board/BoardResources.h"
 #include "board/MAHJONG_LAYOUT.h"
+#include "core/KorGlobals.h"
 #include "core/KorLog.h"
+#include "resources/KC_RESOURCE_LOADER.h"
 
 using KOR::fLog;
 using KOR::KS_VECTOR2;
@@ -85,9 +86,14 @@ std::string MAHJONG_LAYOUT::fLoadChipGeometry(const pugi::xml_document* doc, con
 }
 
 void MAHJONG_LAYOUT::LoadFromXML(const std::string& name) {
-  pugi::xml_document doc;
-  const bool found = GetBoardXml(name, doc);
-  LoadFromXML(name, found ? &doc : nullptr);
+  // The game service's fResGetXmlDocument is this same call; going to the
+  // loader directly keeps the rules free of the window and sound services.
+  // A missing level is reported by the loader and gives null.
+  pugi::xml_document* doc = KOR::kcRESOUCES ? KOR::kcRESOUCES->fSubscribeXmlDocument(name) : nullptr;
+  LoadFromXML(name, doc);
+  // Everything is copied out of the document: the loader may drop it at its
+  // next fClear.
+  if (doc) KOR::kcRESOUCES->fUnscribeXmlDocument(doc);
 }
 
 void MAHJONG_LAYOUT::LoadFromXML(const std::string& name, const pugi::xml_document* doc) {

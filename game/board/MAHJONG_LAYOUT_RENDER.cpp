@@ -2,15 +2,25 @@
 #include <pugixml.hpp>
 
 #include "board/BoardGlobals.h"
-#include "board/BoardResources.h"
 #include "board/MAHJONG_LAYOUT.h"
+#include "core/KorGlobals.h"
+#include "render/KC_RENDER.h"
 #include "render/KC_SPRITE.h"
+#include "resources/KC_RESOURCE_LOADER.h"
 #include "shell/ResourceFolders.h"
 
 using KOR::KC_SPRITE;
 using KOR::KS_TEXTURE;
+using KOR::kcRESOUCES;
 
 namespace {
+
+// A picture subscribed through the loader (the game service's fResGetImage):
+// a missing one is reported there and comes back as the default texture.
+KS_TEXTURE* fBoardImage(const std::string& name) {
+  if (kcRESOUCES) return kcRESOUCES->fSubscribeImage(name);
+  return KOR::kcRENDER ? KOR::kcRENDER->fGetDefaultTexture() : nullptr;
+}
 
 // Frame `index` of the 9 x 6 sheet, at the size of one sheet cell, centred.
 void fSetCell(KC_SPRITE& sprite, int index, float width, float height) {
@@ -37,10 +47,12 @@ MAHJONG_LAYOUT::MAHJONG_LAYOUT(const std::string& tileSet, PLAYER_PROFILE* profi
   player = profile;
   fLoadChipSet(tileSet, 9, 5);
   origin = fCalcOrigin();
-  spriteBoard = std::make_shared<KC_SPRITE>(GetBoardTexture(std::string(res_tiles) + "Board.png"));
+  spriteBoard = std::make_shared<KC_SPRITE>(fBoardImage(std::string(res_tiles) + "Board.png"));
   spriteBoard->fSetSize(static_cast<float>(2 * _chip_offset_x + _layout_chip_width),
                         static_cast<float>(_layout_chip_height));
   spriteBoard->fCalculateHotSpot(KETEC::HOT_CENTER);
+  // Finds nothing when the tiles come as a zip pack.
+  if (kcRESOUCES) kcRESOUCES->fOpenRepository(res_tiles, nullptr);
   spriteOverlay = std::make_shared<KC_SPRITE>(spriteShadow->fGetTexture());
   fSetCell(*spriteOverlay, 45, static_cast<float>(2 * _chip_offset_x + _layout_chip_width + 2),
            static_cast<float>(_layout_chip_height + 10));
@@ -48,10 +60,13 @@ MAHJONG_LAYOUT::MAHJONG_LAYOUT(const std::string& tileSet, PLAYER_PROFILE* profi
 }
 
 void MAHJONG_LAYOUT::fLoadChipSet(const std::string& setName, int /*columns*/, int /*rows*/) {
-  pugi::xml_document doc;
-  const bool found = GetBoardXml(std::string(res_config) + "tiles.xml", doc);
-  const std::string pic = fLoadChipGeometry(found ? &doc : nullptr, setName);
-  KS_TEXTURE* sheet = GetBoardTexture(pic);
+  // A missing tiles.xml is reported by the loader and keeps the geometry.
+  pugi::xml_document* doc =
+      kcRESOUCES ? kcRESOUCES->fSubscribeXmlDocument(std::string(res_config) + "tiles.xml") : nullptr;
+  const std::string pic = fLoadChipGeometry(doc, setName);
+  if (doc) kcRESOUCES->fUnscribeXmlDocument(doc);
+  // An unknown set asks for the empty name: the loader's fallback picture.
+  KS_TEXTURE* sheet = fBoardImage(pic);
 
   const float cellW = static_cast<float>(2 * _chip_offset_x + _layout_chip_width);
   const float cellH = static_cast<float>(2 * _chip_offset_y + _layout_chip_height);

@@ -6,13 +6,16 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "LevelReplay.h"
+#include "LevelResources.h"
 #include "board/BoardGlobals.h"
 #include "board/MAHJONG_LAYOUT.h"
 #include "core/KC_RANDOM.h"
 #include "core/KorGlobals.h"
+#include "resources/KC_RESOURCE_LOADER.h"
 
 namespace fs = std::filesystem;
 
@@ -35,19 +38,16 @@ struct LEVEL_RESULT {
   }
 };
 
-LEVEL_RESULT fCheckOne(const std::string& path, int seeds) {
+// Fills a new board with the level, the way its source is read.
+using LEVEL_LOAD = std::function<void(MAHJONG_LAYOUT&)>;
+
+LEVEL_RESULT fCheckOne(const LEVEL_LOAD& load, int seeds) {
   LEVEL_RESULT r;
-  pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
-  if (!parsed) {
-    r.Note(std::string("cannot read: ") + parsed.description());
-    return r;
-  }
   KOR::KC_RANDOM random(0);
   KOR::kcRANDOM = &random;
   for (int seed = 0; seed < seeds; ++seed) {
     MAHJONG_LAYOUT board(false);
-    board.LoadFromXML(path, &doc);
+    load(board);
     if (seed == 0) {
       r.tiles = board.chips.size();
       for (const MAHJONG_CHIP* chip : board.chips) r.marked += chip->special;
@@ -142,26 +142,93 @@ std::vector<std::string> fLevelFiles(const std::vector<std::string>& paths, FILE
   return files;
 }
 
+namespace {
+
+struct CHECK_TOTALS {
+  int levels = 0;   // levels checked; default 0
+  int clean = 0;    // of them dealt cleanly; default 0
+  int unread = 0;   // packs or Resources folders that did not open; default 0
+};
+
+void fReport(const std::string& label, const LEVEL_RESULT& r, int seeds, CHECK_TOTALS& totals, FILE* out) {
+  const int deals = seeds > 0 ? seeds : 1;
+  std::fprintf(out, "%-24s tiles %4zu  specials %d of %d  gold %d-%d  unresolved %d/%d  %.0f us/deal  %s\n",
+               label.c_str(), r.tiles, std::max(r.specialsKept, 0), r.marked, r.goldLow, r.goldHigh, r.unresolved,
+               seeds, r.microseconds / deals, r.problems.empty() ? "ok" : "NOT CLEAN");
+  for (const std::string& problem : r.problems) std::fprintf(out, "    %s\n", problem.c_str());
+  ++totals.levels;
+  if (r.problems.empty()) ++totals.clean;
+}
+
+void fCheckFile(const std::string& file, int seeds, CHECK_TOTALS& totals, FILE* out) {
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_file(file.c_str());
+  LEVEL_RESULT r;
+  if (!parsed) {
+    r.Note(std::string("cannot read: ") + parsed.description());
+  } else {
+    r = fCheckOne([&](MAHJONG_LAYOUT& board) { board.LoadFromXML(file, &doc); }, seeds);
+  }
+  fReport(fs::path(file).filename().string(), r, seeds, totals, out);
+}
+
+// Every level of a pack, each read by the board itself through the loader.
+void fCheckPack(LEVEL_RESOURCES& resources, const std::string& pack, int seeds, CHECK_TOTALS& totals, FILE* out) {
+  if (!resources.fOpenPack(pack, out)) {
+    ++totals.unread;  // a failure, not silence
+    return;
+  }
+  const std::vector<std::string> names = resources.fLevelNames(pack);
+  if (names.empty()) std::fprintf(out, "%s/%s: no level files\n", resources.fFolder().c_str(), pack.c_str());
+  for (const std::string& name : names) {
+    LEVEL_RESULT r;
+    pugi::xml_document* doc = KOR::kcRESOUCES->fSubscribeXmlDocument(name);
+    const bool readable = doc && doc->first_child();
+    if (doc) KOR::kcRESOUCES->fUnscribeXmlDocument(doc);
+    if (!readable) {
+      r.Note("cannot read from the pack (wrong password or not XML)");
+    } else {
+      r = fCheckOne([&](MAHJONG_LAYOUT& board) { board.LoadFromXML(name); }, seeds);
+    }
+    fReport(fs::path(name).filename().string(), r, seeds, totals, out);
+  }
+}
+
+}  // namespace
+
 int fCheckLevels(const LEVEL_CHECK_OPTIONS& options, FILE* out) {
   if (!fSetCheckGeometry(options.tilesFile, out)) return 2;
-  const std::vector<std::string> files = fLevelFiles(options.paths, out);
-  if (files.empty()) {
+  CHECK_TOTALS totals;
+  LEVEL_RESOURCES resources;
+  for (const std::string& path : options.paths) {
+    std::string folder, pack;
+    if (fIsResourcesFolder(path)) {
+      folder = path;
+      pack = "XML/levels";
+    } else if (!fSplitPackPath(path, folder, pack)) {
+      for (const std::string& file : fLevelFiles({path}, out)) fCheckFile(file, options.seeds, totals, out);
+      continue;
+    }
+    if (!resources.fUse(folder, out)) {
+      ++totals.unread;
+      continue;
+    }
+    // The shipped levels are checked on the shipped geometry, unless a
+    // tiles.xml was named.
+    std::string sheet;
+    if (options.tilesFile.empty() && fs::exists(fs::path(resources.fFolder()) / "XML" / "config") &&
+        resources.fOpenPack("XML/config", out) && !resources.fLoadGeometry("", sheet)) {
+      std::fprintf(out, "%s: XML/config holds no readable tiles.xml; default geometry\n", folder.c_str());
+    }
+    fCheckPack(resources, pack, options.seeds, totals, out);
+  }
+  if (totals.levels == 0 && totals.unread == 0) {
     std::fprintf(out, "no level files to check\n");
     return 2;
   }
-  int clean = 0;
-  for (const std::string& file : files) {
-    const LEVEL_RESULT r = fCheckOne(file, options.seeds);
-    const int deals = options.seeds > 0 ? options.seeds : 1;
-    std::fprintf(out, "%-24s tiles %4zu  specials %d of %d  gold %d-%d  unresolved %d/%d  %.0f us/deal  %s\n",
-                 fs::path(file).filename().string().c_str(), r.tiles, std::max(r.specialsKept, 0), r.marked,
-                 r.goldLow, r.goldHigh, r.unresolved, options.seeds, r.microseconds / deals,
-                 r.problems.empty() ? "ok" : "NOT CLEAN");
-    for (const std::string& problem : r.problems) std::fprintf(out, "    %s\n", problem.c_str());
-    if (r.problems.empty()) ++clean;
-  }
-  const int failed = static_cast<int>(files.size()) - clean;
-  std::fprintf(out, "%zu levels, %d clean, %d not clean (%d deals each)\n", files.size(), clean, failed,
+  const int failed = totals.levels - totals.clean;
+  std::fprintf(out, "%d levels, %d clean, %d not clean (%d deals each)\n", totals.levels, totals.clean, failed,
                options.seeds);
-  return failed == 0 ? 0 : 1;
+  if (totals.unread > 0) std::fprintf(out, "%d packs could not be opened\n", totals.unread);
+  return failed == 0 && totals.unread == 0 ? 0 : 1;
 }

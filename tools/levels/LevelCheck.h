@@ -1,18 +1,22 @@
 #pragma once
 // `ivory-levels check`: loads each level with the game's loader, deals it
-// from several generator states and plays every deal back.
+// from several generator states and plays every deal back. A path is a level
+// file, a folder of them, a zip pack ("…/Resources/XML/levels") or the
+// game's Resources folder; packs are read through the game's resource
+// loader with the game's pack passwords.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 struct LEVEL_CHECK_OPTIONS {
   int seeds = 20;                    // generator states 0 .. seeds-1; default 20
-  std::string tilesFile;             // tiles.xml for the geometry; default: 48 x 64 tiles
-  std::vector<std::string> paths;    // level files or folders of them; default empty
+  std::string tilesFile;             // tiles.xml for the geometry; default: the packs' own, else 48 x 64 tiles
+  std::vector<std::string> paths;    // level files, folders, packs, Resources folders; default empty
 };
 
 // Writes one line per level and a summary to `out`; answers the exit status:
-// 0 when every level deals cleanly, 1 otherwise, 2 when nothing was checked.
+// 0 when every level deals cleanly, 1 otherwise (also when a pack does not
+// open), 2 when nothing was checked.
 int fCheckLevels(const LEVEL_CHECK_OPTIONS& options, FILE* out);
 
 // The level files named by the paths: files as given, folders searched for

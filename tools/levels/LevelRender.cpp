@@ -2,98 +2,74 @@
 
 #include <pugixml.hpp>
 
-#include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <filesystem>
+#include <fstream>
 
-#include "board/BoardGlobals.h"
-#include "board/BoardResources.h"
+#include "LevelPainter.h"
 #include "board/MAHJONG_LAYOUT.h"
-#include "core/KC_RANDOM.h"
 #include "core/KorGlobals.h"
-#include "render/KC_RENDER.h"
-#include "render/KC_RENDER_DEVICE.h"
-#include "render/KC_SPRITE.h"
-#include "render/KorImage.h"
+#include "resources/KC_RESOURCE_LOADER.h"
 
+namespace fs = std::filesystem;
 using namespace KOR;
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-
-int fDrawBoard(const LEVEL_RENDER_OPTIONS& options, KC_RENDER& render, FILE* out) {
-  pugi::xml_document doc;
-  if (!doc.load_file(options.level.c_str()) || !doc.first_child()) {
-    std::fprintf(out, "cannot read the level %s\n", options.level.c_str());
-    return 1;
-  }
-  SetBoardResourceRoot(options.resources);
-  MAHJONG_LAYOUT board(options.tileSet, nullptr, true, nullptr, nullptr);
-  if (_layout_chip_width <= 0 || !board.spriteFaces || !board.spriteFaces->fGetTexture()) {
-    std::fprintf(out, "no tile set \"%s\" under %s\n", options.tileSet.c_str(), options.resources.c_str());
-    return 1;
-  }
-  board.LoadFromXML(options.level, &doc);
-  KC_RANDOM random(options.seed);
-  kcRANDOM = &random;
-  std::memset(tilescounter, 0, sizeof(tilescounter));
-  board.BuildPath(false);
-  board.fCheckIsFreeForAll();
-  board.editor = false;
-  kcRANDOM = nullptr;
-
-  KS_RENDER_TARGET* target = render.fTargetCreate(kWidth, kHeight);
-  if (!target || render.fBeginTarget(target) != 1) {
-    std::fprintf(out, "cannot make a %d x %d render target\n", kWidth, kHeight);
-    return 1;
-  }
-  // An opaque felt behind the board, so the picture reads without alpha.
-  const uint32_t felt = 0xFF1E4A32u;
-  KS_TEXTURE* background = render.fTextureCreate(1, 1);
-  if (background) render.fTextureWriteData(background, &felt);
-  KC_SPRITE ground(background);
-  ground.fSetSize(static_cast<float>(kWidth), static_cast<float>(kHeight));
-  ground.fCalculateHotSpot(KETEC::HOT_TOP_LEFT);
-  ground.fSetPos(0.0f, 0.0f, 0.0f);
-  ground.fRender();
-  board.fRender(false, nullptr, nullptr);
-  render.fEndTarget();
-
-  IMAGE::KS_IMAGE image;
-  image.width = kWidth;
-  image.height = kHeight;
-  const bool read = render.fReadTarget(target, image.pixels);
-  render.fTargetRelease(target);
-  if (!read || !IMAGE::fSavePng(image, options.out)) {
-    std::fprintf(out, "cannot write %s\n", options.out.c_str());
-    return 1;
-  }
-  std::fprintf(out, "%s: %zu tiles, seed %u, tile set %s -> %s\n", options.level.c_str(), board.chips.size(),
-               options.seed, options.tileSet.c_str(), options.out.c_str());
-  return 0;
+bool fIsPlainFile(const std::string& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return false;
+  std::ifstream in(path, std::ios::binary);
+  char head[4] = {};
+  return !(in.read(head, 4) && std::memcmp(head, "PK\3\4", 4) == 0);
 }
 
 }  // namespace
 
 int fRenderLevel(const LEVEL_RENDER_OPTIONS& options, FILE* out) {
-  // Without an X display, SDL's offscreen driver still gives a GL context.
-  if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  void* window = KC_RENDER_DEVICE::fCreateHiddenWindow(kWidth, kHeight);
-  if (!window) {
-    std::fprintf(out, "no graphics device for drawing\n");
-    return 1;
-  }
-  int result = 1;
-  {
-    KC_RENDER render;
-    if (render.fInit(window, 0.1f, 0.0f) == 1) {
-      result = fDrawBoard(options, render, out);
-    } else {
-      std::fprintf(out, "no graphics device for drawing\n");
+  const std::string folder = options.resources.empty() ? fDefaultResources() : options.resources;
+  // A level file is read as it lies; anything else names a level of the
+  // level pack, read by the board through the loader as the game reads it.
+  pugi::xml_document file;
+  std::string packName;
+  if (fIsPlainFile(options.level)) {
+    if (!file.load_file(options.level.c_str()) || !file.first_child()) {
+      std::fprintf(out, "cannot read the level %s\n", options.level.c_str());
+      return 1;
+    }
+  } else {
+    packName = fLevelResourceName(options.level);
+    if (packName.empty()) {
+      std::fprintf(out, "%s: neither a level file nor a level name such as pk2lv7\n", options.level.c_str());
+      return 1;
     }
   }
-  KC_RENDER_DEVICE::fDestroyWindow(window);
-  return result;
+
+  LEVEL_PAINTER painter;
+  if (!painter.fStart(folder, options.tileSet, out)) return 1;
+  if (!packName.empty()) {
+    if (!painter.resources.fOpenPack("XML/levels", out)) return 1;
+    if (!kcRESOUCES->fCheckPack("XML/levels")->fFind(packName)) {
+      std::fprintf(out, "%s: no %s in XML/levels\n", painter.resources.fFolder().c_str(), packName.c_str());
+      return 1;
+    }
+  }
+  LEVEL_PAINTER::LOAD load = [&](MAHJONG_LAYOUT& board) {
+    if (packName.empty()) {
+      board.LoadFromXML(options.level, &file);
+    } else {
+      board.LoadFromXML(packName);
+    }
+  };
+  IMAGE::KS_IMAGE image;
+  size_t tiles = 0;
+  if (!painter.fPaint(load, options.seed, image, tiles, out)) return 1;
+  if (!IMAGE::fSavePng(image, options.out)) {
+    std::fprintf(out, "cannot write %s\n", options.out.c_str());
+    return 1;
+  }
+  std::fprintf(out, "%s: %zu tiles, seed %u, tile set %s -> %s\n",
+               packName.empty() ? options.level.c_str() : packName.c_str(), tiles, options.seed,
+               options.tileSet.c_str(), options.out.c_str());
+  return 0;
 }

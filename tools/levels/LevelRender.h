@@ -1,17 +1,31 @@
 #pragma once
-// `ivory-levels render`: deals a level and draws the board with the game's
-// renderer into a 1024 x 768 PNG, offscreen.
+// `ivory-levels render` and `ivory-levels sheet`: dealt boards drawn with the
+// game's renderer and board drawing, offscreen, the tile set taken from the
+// game's packs.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 struct LEVEL_RENDER_OPTIONS {
-  std::string level;            // level file; default empty
+  std::string level;            // a level file, or a level of the packs ("pk2lv7"); default empty
   std::string tileSet = "2";    // set name in tiles.xml; default "2"
   uint32_t seed = 0;            // generator state of the deal; default 0
   std::string out;              // PNG file to write; default empty
-  std::string resources = ".";  // folder holding XML/config/tiles.xml and the sheets; default "."
+  std::string resources;        // the game's Resources folder; default empty = beside the tools
 };
 
-// 0 when the picture was written, 1 otherwise.
+// 0 when the 1024 x 768 picture was written, 1 otherwise.
 int fRenderLevel(const LEVEL_RENDER_OPTIONS& options, FILE* out);
+
+struct LEVEL_SHEET_OPTIONS {
+  std::string tileSet = "2";    // set name in tiles.xml; default "2"
+  uint32_t seed = 0;            // generator state of every deal; default 0
+  int pack = 0;                 // the one pack to draw, 0 for all; default 0
+  std::string outFolder;        // where "dealt_pk<P>.png" go; default empty
+  std::string resources;        // the game's Resources folder; default empty = beside the tools
+};
+
+// One contact sheet per pack of the level pack: its levels in order, dealt
+// and drawn at half size, four across, each marked "pack-level". 0 when
+// every page was written, 1 otherwise.
+int fRenderSheets(const LEVEL_SHEET_OPTIONS& options, FILE* out);

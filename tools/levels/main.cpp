@@ -2,10 +2,18 @@
 //
 //   ivory-levels check [--seeds N] [--tiles tiles.xml] PATH...
 //   ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]
+//   ivory-levels sheet [--tileset NAME] [--seed S] [--pack P] --out FOLDER [--resources DIR]
 //
-// The board writes its log lines to standard output; the tool sends them to
-// /dev/null (unless --verbose) and prints its own report on a duplicate of
-// the original standard output, which shares its file position.
+// PATH is a level file, a folder of them, a zip pack of the game
+// (Resources/XML/levels) or the game's Resources folder. LEVEL is a level
+// file or a level of the packs (pk2lv7). DIR is the game's Resources folder,
+// by default the one the build writes beside the tools (../game/Resources).
+//
+// The board and the resource loader write their log lines to standard
+// output; the tool sends them to /dev/null (unless --verbose) and prints its
+// own report on a duplicate of the original standard output, which shares
+// its file position. Message boxes of the engine are written to standard
+// error instead of waiting for a click.
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,7 +31,8 @@ namespace {
 int fUsage() {
   std::fprintf(stderr,
                "usage: ivory-levels check [--seeds N] [--tiles tiles.xml] [--verbose] PATH...\n"
-               "       ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]\n");
+               "       ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]\n"
+               "       ivory-levels sheet [--tileset NAME] [--seed S] [--pack P] --out FOLDER [--resources DIR]\n");
   return 2;
 }
 
@@ -100,17 +109,51 @@ int fRender(int argc, char** argv) {
   std::fflush(report);
   return status;
 }
+
+int fSheet(int argc, char** argv) {
+  LEVEL_SHEET_OPTIONS options;
+  bool verbose = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long n = 0;
+    if (arg == "--tileset" && i + 1 < argc) {
+      options.tileSet = argv[++i];
+    } else if (arg == "--seed" && i + 1 < argc) {
+      if (!fNumber(argv[++i], 0, 4294967295LL, n)) return fUsage();
+      options.seed = static_cast<uint32_t>(n);
+    } else if (arg == "--pack" && i + 1 < argc) {
+      if (!fNumber(argv[++i], 1, 1000000, n)) return fUsage();
+      options.pack = static_cast<int>(n);
+    } else if (arg == "--out" && i + 1 < argc) {
+      options.outFolder = argv[++i];
+    } else if (arg == "--resources" && i + 1 < argc) {
+      options.resources = argv[++i];
+    } else if (arg == "--verbose") {
+      verbose = true;
+    } else {
+      return fUsage();
+    }
+  }
+  if (options.outFolder.empty()) return fUsage();
+  FILE* report = fReportStream(verbose);
+  const int status = fRenderSheets(options, report);
+  std::fflush(report);
+  return status;
+}
 #endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return fUsage();
+  // A missing resource must never leave the tool waiting on a message box.
+  setenv("KOR_HEADLESS", "1", 0);
   if (std::strcmp(argv[1], "check") == 0) return fCheck(argc, argv);
 #ifdef IVORY_LEVELS_RENDER
   if (std::strcmp(argv[1], "render") == 0) return fRender(argc, argv);
+  if (std::strcmp(argv[1], "sheet") == 0) return fSheet(argc, argv);
 #else
-  if (std::strcmp(argv[1], "render") == 0) {
+  if (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "sheet") == 0) {
     std::fprintf(stderr, "ivory-levels was built without the board's drawing library\n");
     return 2;
   }

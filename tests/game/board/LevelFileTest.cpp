@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "BoardFixtures.h"
-#include "board/BoardResources.h"
+#include "BoardPacks.h"
+#include "files/KS_RESOURCE.h"
 
 namespace {
 
@@ -167,14 +168,49 @@ TEST(LevelFile, MissingFileKeepsTheTilesAndResetsTheSettings) {
   fLoadLevel(board, fLevelXml({{1, 1, 0, ""}, {3, 1, 0, ""}}, R"(specsTotal="2")",
                               R"(<suits winds="true"/><extratask1 type="money" val="5"/>)"));
   ASSERT_EQ(board.chips.size(), 2u);
-  SetBoardResourceRoot("/nonexistent-folder");
+  BOARD_PACKS packs;  // a loader over an empty resource directory
+  testing::internal::CaptureStdout();
   board.LoadFromXML("XML/levels/pk3lv9.xml");
-  SetBoardResourceRoot("");
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("Resource not found XML/levels/pk3lv9.xml"), std::string::npos) << log;
   EXPECT_EQ(board.chips.size(), 2u);
   EXPECT_EQ(board.specsTotal, 0);
   EXPECT_EQ(board.task1Kind, task_none);
   for (bool on : board.suits) EXPECT_TRUE(on);
   EXPECT_EQ(board.packNumber, 3);
+}
+
+TEST(LevelFile, ReadFromAPasswordPackThroughTheLoader) {
+  GEOMETRY geometry;
+  BOARD_PACKS packs;
+  const std::string level = fLevelXml({{1, 1, 0, ""}, {3, 1, 0, "isspecial=\"true\""}, {2, 1, 1, ""}},
+                                      R"(specsTotal="1")", R"(<extratask1 type="time" val="3"/>)");
+  ASSERT_EQ(packs.fZipAndOpen("XML/levels", "level-pack-password", {{"XML/levels/pk2lv7.xml", level}}), 1);
+
+  MAHJONG_LAYOUT board;
+  board.LoadFromXML("XML/levels/pk2lv7.xml");
+  ASSERT_EQ(board.chips.size(), 3u);
+  EXPECT_EQ(board.topLevel, 1);
+  EXPECT_EQ(board.specsTotal, 1);
+  EXPECT_EQ(board.task1Kind, task_time);
+  EXPECT_EQ(board.task1Value, 180);
+  EXPECT_EQ(board.packNumber, 2);
+  // The board copies what it needs, so the document is left to the loader's
+  // next clearing, which drops it; a second load reads it again.
+  const KOR::KS_RESOURCE* resource = packs.loader->fGetResource("XML/levels/pk2lv7.xml");
+  ASSERT_NE(resource, nullptr);
+  EXPECT_EQ(resource->subscriptions, 0);
+  EXPECT_EQ(packs.loader->fClear(), 1);
+  board.LoadFromXML("XML/levels/pk2lv7.xml");
+  EXPECT_EQ(board.chips.size(), 3u);
+}
+
+TEST(LevelFile, WithoutALoaderTheLevelReadsAsMissing) {
+  GEOMETRY geometry;
+  MAHJONG_LAYOUT board;
+  fLoadLevel(board, fLevelXml({{1, 1, 0, ""}, {3, 1, 0, ""}}));
+  board.LoadFromXML("XML/levels/pk1lv1.xml");
+  EXPECT_EQ(board.chips.size(), 2u);
 }
 
 TEST(LevelFile, ReloadReplacesTilesAndTopLevel) {

@@ -16,13 +16,15 @@
 #include <vector>
 
 #include "../BoardFixtures.h"
-#include "board/BoardResources.h"
+#include "../BoardPacks.h"
 #include "core/KC_RANDOM.h"
 #include "core/KorGlobals.h"
 #include "render/KC_RENDER.h"
 #include "render/KC_RENDER_DEVICE.h"
 #include "render/KC_SPRITE.h"
 #include "render/KorImage.h"
+#include "resources/KC_RESOURCE_LOADER.h"
+#include "shell/PackPasswords.h"
 
 namespace fs = std::filesystem;
 using namespace KOR;
@@ -58,16 +60,23 @@ uint32_t fPixel(const std::vector<uint8_t>& px, int width, int x, int y) {
 
 int fChannel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 255u); }
 
-// A tile set on disk: tiles.xml, a 9 x 6 sheet with flat colours and the
-// selection frame, under a fresh folder.
-fs::path fWriteTileSet() {
-  const fs::path root = fs::temp_directory_path() / ("board-draw-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + std::to_string(std::rand()));
-  fs::create_directories(root / "XML/config");
-  fs::create_directories(root / "data/tiles");
-  std::ofstream(root / "XML/config/tiles.xml")
-      << "<tiles sizeX=\"48\" sizeY=\"64\" layer_offsetX=\"5\" layer_offsetY=\"5\" shadow_offsetX=\"4\" "
-         "shadow_offsetY=\"-4\">\n<set name=\"2\" pic=\"data/tiles/sheet.png\"/>\n</tiles>\n"
-         "<layout rows=\"10\" columns=\"18\"/>\n";
+const char* kTilesXml =
+    "<tiles sizeX=\"48\" sizeY=\"64\" layer_offsetX=\"5\" layer_offsetY=\"5\" shadow_offsetX=\"4\" "
+    "shadow_offsetY=\"-4\">\n<set name=\"2\" pic=\"data/tiles/sheet.png\"/>\n"
+    "<set name=\"3\" pic=\"data/tiles/other.png\"/>\n</tiles>\n"
+    "<layout rows=\"10\" columns=\"18\"/>\n";
+
+std::string fPng(const IMAGE::KS_IMAGE& image) {
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(IMAGE::fEncodePng(image, bytes));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// A tile set as the game ships it: tiles.xml in the "XML/config" pack, a
+// 9 x 6 sheet of flat colours and the selection frame in "data/tiles", both
+// zips with the game's passwords, opened by the loader the way the game
+// manager opens them.
+void fWriteTileSet(BOARD_PACKS& packs) {
   IMAGE::KS_IMAGE sheet;
   sheet.width = 9 * CW;
   sheet.height = 6 * CH;
@@ -90,32 +99,37 @@ fs::path fWriteTileSet() {
       }
     }
   }
-  EXPECT_TRUE(IMAGE::fSavePng(sheet, (root / "data/tiles/sheet.png").string()));
   IMAGE::KS_IMAGE frame;
   frame.width = frame.height = 8;
   frame.pixels.assign(8 * 8 * 4, 0);
   for (size_t i = 0; i < 64; ++i) std::memcpy(&frame.pixels[i * 4], &kFrame, 4);
-  EXPECT_TRUE(IMAGE::fSavePng(frame, (root / "data/tiles/Board.png").string()));
-  return root;
+  EXPECT_EQ(packs.fZipAndOpen("XML/config", fPackPassword("XML/config"), {{"XML/config/tiles.xml", kTilesXml}}), 1);
+  const std::string sheetPng = fPng(sheet);
+  EXPECT_EQ(packs.fZipAndOpen("data/tiles", fPackPassword("data/tiles"),
+                              {{"data/tiles/sheet.png", sheetPng},
+                               {"data/tiles/other.png", sheetPng},
+                               {"data/tiles/Board.png", fPng(frame)}}),
+            1);
 }
 
 class BoardDraw : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fWriteTileSet();
     window = KC_RENDER_DEVICE::fCreateHiddenWindow(1024, 768);
     ASSERT_NE(window, nullptr) << "no display: run under xvfb-run";
     render = new KC_RENDER();
     ASSERT_EQ(render->fInit(window, 0.1f, 0.0f), 1);
     render->fSetClearColor(KS_COLOR(kClear));
-    SetBoardResourceRoot(root.string());
+    kcRENDER = render;
+    packs = std::make_unique<BOARD_PACKS>();
+    fWriteTileSet(*packs);
+    root = packs->root;
   }
   void TearDown() override {
-    SetBoardResourceRoot("");
+    packs.reset();  // its textures go before the renderer
+    kcRENDER = nullptr;
     delete render;
     KC_RENDER_DEVICE::fDestroyWindow(window);
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
   }
 
   std::vector<uint8_t> Draw(MAHJONG_LAYOUT& board) {
@@ -128,7 +142,8 @@ class BoardDraw : public ::testing::Test {
     return pixels;
   }
 
-  fs::path root;
+  std::unique_ptr<BOARD_PACKS> packs;
+  fs::path root;  // the packs' resource directory
   void* window = nullptr;
   KC_RENDER* render = nullptr;
   int batches = 0;
@@ -186,6 +201,36 @@ TEST_F(BoardDraw, BodiesFacesShadowsDarkeningHighlightFrameAndFlight) {
   EXPECT_GT(fChannel(lit, 8), fChannel(fFace(a->type), 8) + 60);
 }
 
+TEST_F(BoardDraw, TileSetsComeThroughTheLoader) {
+  MAHJONG_LAYOUT board("2", nullptr, true, nullptr, nullptr);
+  KOR::KC_RESOURCE_LOADER& loader = *packs->loader;
+  KS_TEXTURE* sheet = loader.fImageFind("data/tiles/sheet.png");
+  ASSERT_NE(sheet, render->fGetDefaultTexture());
+  EXPECT_EQ(board.spriteFaces->fGetTexture(), sheet);
+  EXPECT_EQ(board.spriteShadow->fGetTexture(), sheet);
+  EXPECT_EQ(board.spriteFaces->fGetWidth(), static_cast<float>(CW));
+  EXPECT_EQ(loader.fGetResource("data/tiles/sheet.png")->subscriptions, 1);
+  EXPECT_NE(loader.fImageFind("data/tiles/Board.png"), render->fGetDefaultTexture());
+  EXPECT_EQ(loader.fGetResource("XML/config/tiles.xml")->subscriptions, 0) << "read, then let go";
+
+  // Another set changes the picture of the one face sprite every tile holds.
+  fLoadLevel(board, fLevelXml({{3, 4, 0, ""}, {5, 4, 0, ""}}));
+  KC_SPRITE* faces = board.spriteFaces.get();
+  board.fLoadChipSet("3", 9, 5);
+  EXPECT_EQ(board.spriteFaces.get(), faces);
+  EXPECT_EQ(faces->fGetTexture(), loader.fImageFind("data/tiles/other.png"));
+  EXPECT_NE(faces->fGetTexture(), sheet);
+  for (MAHJONG_CHIP* chip : board.chips) EXPECT_EQ(chip->sprite, faces);
+
+  // A set tiles.xml does not list draws with the loader's fallback picture.
+  testing::internal::CaptureStderr();
+  MAHJONG_LAYOUT unknown("7", nullptr, true, nullptr, nullptr);
+  const std::string boxes = testing::internal::GetCapturedStderr();
+  EXPECT_NE(boxes.find("message box [No resource]: "), std::string::npos) << boxes;
+  EXPECT_EQ(unknown.spriteFaces->fGetTexture(), render->fGetDefaultTexture());
+  Draw(unknown);
+}
+
 TEST_F(BoardDraw, AFlyingTileSamplesAndDrawsItsTrail) {
   MAHJONG_LAYOUT board("2", nullptr, true, nullptr, nullptr);
   fLoadLevel(board, fLevelXml({{3, 4, 0, ""}, {31, 16, 0, ""}}));
@@ -230,19 +275,39 @@ TEST_F(BoardDraw, AFullBoardTakesFewDrawCalls) {
 }
 
 #ifdef IVORY_LEVELS
-TEST_F(BoardDraw, LevelToolWritesTheDealtBoard) {
-  const fs::path level = root / "pk1lv1.xml";
-  std::ofstream(level) << fLevelXml(fPyramid({{6, 3}, {4, 2}}));
-  const fs::path png = root / "board.png";
-  const std::string command = std::string(IVORY_LEVELS) + " render " + level.string() + " --tileset 2 --seed 4 --out " +
-                              png.string() + " --resources " + root.string();
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  IMAGE::KS_IMAGE image;
-  ASSERT_TRUE(IMAGE::fDecodeFile(png.string(), image));
+TEST_F(BoardDraw, LevelToolDrawsTheDealtBoardFromAFileOrThePack) {
+  const std::string level = fLevelXml(fPyramid({{6, 3}, {4, 2}}));
+  const fs::path file = root / "pk1lv1.xml";
+  std::ofstream(file) << level;
+  ASSERT_TRUE(packs->fZip("XML/levels", fPackPassword("XML/levels"), {{"XML/levels/pk1lv1.xml", level}}));
+  const std::string tool = std::string(IVORY_LEVELS);
+  const std::string common = " --tileset 2 --seed 4 --resources " + root.string();
+  ASSERT_EQ(std::system((tool + " render " + file.string() + common + " --out " + (root / "file.png").string()).c_str()), 0);
+  ASSERT_EQ(std::system((tool + " render pk1lv1" + common + " --out " + (root / "pack.png").string()).c_str()), 0);
+
+  IMAGE::KS_IMAGE image, fromPack;
+  ASSERT_TRUE(IMAGE::fDecodeFile((root / "file.png").string(), image));
+  ASSERT_TRUE(IMAGE::fDecodeFile((root / "pack.png").string(), fromPack));
   EXPECT_EQ(image.width, 1024);
   EXPECT_EQ(image.height, 768);
+  EXPECT_TRUE(image.pixels == fromPack.pixels) << "one level and one seed give one picture";
   // The corner is the felt; the first tile's lower left shows a tile body.
   EXPECT_TRUE(fNear(fPixel(image.pixels, 1024, 2, 2), 0xFF1E4A32u));
   EXPECT_TRUE(fNear(fPixel(image.pixels, 1024, 78 + 24 - 27, 83 + 32 + 32), kBody));
+
+  // The contact sheet holds the same board at half size.
+  ASSERT_EQ(std::system((tool + " sheet" + common + " --out " + (root / "review").string()).c_str()), 0);
+  IMAGE::KS_IMAGE sheet;
+  ASSERT_TRUE(IMAGE::fDecodeFile((root / "review" / "dealt_pk1.png").string(), sheet));
+  EXPECT_EQ(sheet.width, 4 * 512 + 5 * 8);
+  EXPECT_EQ(sheet.height, 384 + 2 * 8);
+  EXPECT_TRUE(fNear(fPixel(sheet.pixels, sheet.width, 8 + (78 + 24 - 27) / 2, 8 + (83 + 32 + 32) / 2), kBody));
+  EXPECT_TRUE(fNear(fPixel(sheet.pixels, sheet.width, 8 + 500, 8 + 380), 0xFF1E4A32u));
+
+  // Nothing is drawn for a tile set tiles.xml does not list.
+  EXPECT_NE(std::system((tool + " render pk1lv1 --tileset 9 --resources " + root.string() + " --out " +
+                         (root / "none.png").string() + " > /dev/null").c_str()),
+            0);
+  EXPECT_FALSE(fs::exists(root / "none.png"));
 }
 #endif
