@@ -73,9 +73,9 @@ void writeInteger(Writer& w, int value, long long width, bool zeroPad) {
 }
 
 // Formats with the C library from the conversion's own text ("%08.3lf").
-void writeFloat(Writer& w, const char16_t* spec, const char16_t* end, double value) {
+void writeFloat(Writer& w, const char16_t* conversion, const char16_t* end, double value) {
   std::string format;
-  for (const char16_t* p = spec; p <= end; ++p) format.push_back(static_cast<char>(*p));
+  for (const char16_t* p = conversion; p <= end; ++p) format.push_back(static_cast<char>(*p));
   const int needed = std::snprintf(nullptr, 0, format.c_str(), value);
   if (needed <= 0) return;
   // Only what still fits is produced, so a huge width costs no memory.
@@ -98,7 +98,7 @@ int kStringFormat(char16_t* buffer, int capacity, const char16_t* format, va_lis
       w.put(*p++);
       continue;
     }
-    const char16_t* spec = p++;
+    const char16_t* conversion = p++;
     if (*p == u'%') {
       w.put(u'%');
       ++p;
@@ -126,7 +126,7 @@ int kStringFormat(char16_t* buffer, int capacity, const char16_t* format, va_lis
         writeInteger(w, va_arg(arguments, int), width, zeroPad);
         break;
       case u'f':
-        writeFloat(w, spec, p, va_arg(arguments, double));
+        writeFloat(w, conversion, p, va_arg(arguments, double));
         break;
       default:
         w.put(letter);

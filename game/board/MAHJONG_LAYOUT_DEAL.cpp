@@ -163,34 +163,34 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
   for (int round = 0;;) {
     fLog("do while specchip " + std::to_string(round));
     if (++round > 2500) break;
-    MAHJONG_CHIP* spec = nullptr;
+    MAHJONG_CHIP* special = nullptr;
     for (MAHJONG_CHIP* chip : rest) {
       if (chip->special && chip->bFree) {
-        spec = chip;
+        special = chip;
         break;
       }
     }
-    if (!spec) {
+    if (!special) {
       for (MAHJONG_CHIP* chip : rest) {
         if (chip->special) {
-          spec = chip;
+          special = chip;
           break;
         }
       }
     }
-    if (!spec) break;
+    if (!special) break;
 
     int pairCount = 0;
     MAHJONG_CHIP* previous = nullptr;
-    for (int step = 0; !spec->bFree && step < 2501; ++step) {
+    for (int step = 0; !special->bFree && step < 2501; ++step) {
       fLog(" while specchip->bFreee!=true " + std::to_string(step));
       MAHJONG_CHIP* closest = nullptr;
       float best = 0.0f;
       for (MAHJONG_CHIP* chip : rest) {
         if (!chip->bFree || chip == previous) continue;
-        const float dx = chip->pos.x - spec->pos.x;
-        const float dy = chip->pos.y - spec->pos.y;
-        const float dl = static_cast<float>(chip->level - spec->level);
+        const float dx = chip->pos.x - special->pos.x;
+        const float dy = chip->pos.y - special->pos.y;
+        const float dl = static_cast<float>(chip->level - special->level);
         const float d = std::sqrt(dx * dx + dy * dy + dl * dl);
         if (!closest || d < best) {
           closest = chip;
@@ -222,13 +222,13 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
 
     for (size_t i = 0; i < rest.size(); ++i) {
       MAHJONG_CHIP* partner = rest[i];
-      if (!partner->bFree || partner == spec) continue;
-      const int res = AssignTwoTiles(partner, spec);
+      if (!partner->bFree || partner == special) continue;
+      const int res = AssignTwoTiles(partner, special);
       if (res < 0) {
         fLog("specchip assign  res == " + std::to_string(res));
         continue;
       }
-      takePair(partner, spec);
+      takePair(partner, special);
       ++pairCount;
       pairsPerSpecial.push_back(pairCount);
       break;
