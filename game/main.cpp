@@ -40,6 +40,9 @@ KU_EVENT_ARG Update(KU_EVENT_ARG) {
 
 KU_EVENT_ARG Render(KU_EVENT_ARG) { return 0; }
 
+// Focus changes before loading has finished leave the volumes alone. On
+// gain the current player's volumes come back once the game manager holds a
+// player; on loss the game falls silent.
 KU_EVENT_ARG FocusGet(KU_EVENT_ARG) {
   if (!_loaded) return 0;
   return 0;
@@ -47,6 +50,8 @@ KU_EVENT_ARG FocusGet(KU_EVENT_ARG) {
 
 KU_EVENT_ARG FocusLost(KU_EVENT_ARG) {
   if (!_loaded) return 0;
+  if (_music && MAHJONG_CONSTS::GetInstance().MUSIC) _music->SetVolume(0.0f);
+  if (_sounds) _sounds->SetVolume(0.0f);
   return 0;
 }
 
