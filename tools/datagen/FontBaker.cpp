@@ -45,8 +45,8 @@ void Store(const Canvas& canvas, const std::vector<float>& fill, const std::vect
 
 }  // namespace
 
-bool FontBaker::Bake(const FontSpec& fontSpec, const std::vector<int>& codes, Diagnostics& diag) {
-  spec = fontSpec;
+bool FontBaker::Bake(const FontRecipe& fontRecipe, const std::vector<int>& codes, Diagnostics& diag) {
+  recipe = fontRecipe;
   glyphs.clear();
   FT_Library library;
   if (FT_Init_FreeType(&library)) {
@@ -54,15 +54,15 @@ bool FontBaker::Bake(const FontSpec& fontSpec, const std::vector<int>& codes, Di
     return false;
   }
   FT_Face face;
-  if (FT_New_Face(library, spec.face.c_str(), 0, &face)) {
-    diag.Error(spec.face, "cannot open the font face (install fonts-dejavu-core)");
+  if (FT_New_Face(library, recipe.face.c_str(), 0, &face)) {
+    diag.Error(recipe.face, "cannot open the font face (install fonts-dejavu-core)");
     FT_Done_FreeType(library);
     return false;
   }
-  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.size));
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(recipe.size));
   const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
   const int descender = static_cast<int>(-(face->size->metrics.descender >> 6));
-  base = (spec.line - (ascender + descender)) / 2 + ascender;
+  base = (recipe.line - (ascender + descender)) / 2 + ascender;
 
   std::vector<Ink> inks;
   std::string missing;
@@ -88,27 +88,27 @@ bool FontBaker::Bake(const FontSpec& fontSpec, const std::vector<int>& codes, Di
   }
   FT_Done_Face(face);
   FT_Done_FreeType(library);
-  if (!missing.empty()) diag.Note(spec.name + " font: the face has no glyph for" + missing);
+  if (!missing.empty()) diag.Note(recipe.name + " font: the face has no glyph for" + missing);
 
   // Pack the boxes in rows; the texture is a power of two on each side.
   const int gap = 2;
-  const int width = spec.line > 40 ? 1024 : 512;
+  const int width = recipe.line > 40 ? 1024 : 512;
   int x = gap, y = gap;
-  glyphs.push_back({1, 0, 0, 0, spec.first});
+  glyphs.push_back({1, 0, 0, 0, recipe.first});
   for (const Ink& ink : inks) {
-    const int w = ink.advance + spec.pad;
+    const int w = ink.advance + recipe.pad;
     if (x + w + gap > width) {
       x = gap;
-      y += spec.line + gap;
+      y += recipe.line + gap;
     }
-    glyphs.push_back({ink.code, x, y, w, spec.line});
+    glyphs.push_back({ink.code, x, y, w, recipe.line});
     x += w + gap;
   }
   int height = 64;
-  while (height < y + spec.line + gap) height *= 2;
+  while (height < y + recipe.line + gap) height *= 2;
 
   std::vector<float> fill(static_cast<std::size_t>(width) * height, 0.0f);
-  const int shift = spec.outline;  // room for the outline on the left, in both textures
+  const int shift = recipe.outline;  // room for the outline on the left, in both textures
   for (std::size_t i = 0; i < inks.size(); ++i) {
     const Ink& ink = inks[i];
     const BakedGlyph& box = glyphs[i + 1];
@@ -123,10 +123,10 @@ bool FontBaker::Bake(const FontSpec& fontSpec, const std::vector<int>& codes, Di
   texture = std::make_unique<Canvas>(width, height);
   Store(*texture, fill, nullptr, width, height);
 
-  if (!spec.strokeTexture.empty() && spec.outline > 0) {
+  if (!recipe.strokeTexture.empty() && recipe.outline > 0) {
     // The outline: the ink grown by the radius with a soft edge, kept inside each box.
     std::vector<float> outline(fill.size(), 0.0f);
-    const int r = spec.outline;
+    const int r = recipe.outline;
     for (std::size_t i = 1; i < glyphs.size(); ++i) {
       const BakedGlyph& box = glyphs[i];
       for (int ty = box.y; ty < box.y + box.height; ++ty)
@@ -149,11 +149,11 @@ bool FontBaker::Bake(const FontSpec& fontSpec, const std::vector<int>& codes, Di
 }
 
 std::string FontBaker::Descriptor() const {
-  const std::string file = spec.texture.substr(spec.texture.find_last_of('/') + 1);
+  const std::string file = recipe.texture.substr(recipe.texture.find_last_of('/') + 1);
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
-  x += "\t<info face=\"" + spec.face.substr(spec.face.find_last_of('/') + 1) + "\" size=\"" + std::to_string(spec.size) +
+  x += "\t<info face=\"" + recipe.face.substr(recipe.face.find_last_of('/') + 1) + "\" size=\"" + std::to_string(recipe.size) +
        "\"/>\n";
-  x += "\t<common lineHeight=\"" + std::to_string(spec.line) + "\" base=\"" + std::to_string(base) + "\" scaleW=\"" +
+  x += "\t<common lineHeight=\"" + std::to_string(recipe.line) + "\" base=\"" + std::to_string(base) + "\" scaleW=\"" +
        std::to_string(texture ? texture->Width() : 0) + "\" scaleH=\"" + std::to_string(texture ? texture->Height() : 0) +
        "\" pages=\"1\"/>\n";
   x += "\t<pages><page id=\"0\" file=\"" + file + "\"/></pages>\n";
@@ -161,7 +161,7 @@ std::string FontBaker::Descriptor() const {
   for (const BakedGlyph& g : glyphs) {
     x += "\t\t<char id=\"" + std::to_string(g.code) + "\" x=\"" + std::to_string(g.x) + "\" y=\"" + std::to_string(g.y) +
          "\" width=\"" + std::to_string(g.width) + "\" height=\"" + std::to_string(g.height) +
-         "\" xoffset=\"0\" yoffset=\"0\" xadvance=\"" + std::to_string(g.code == 1 ? 0 : g.width - spec.pad) +
+         "\" xoffset=\"0\" yoffset=\"0\" xadvance=\"" + std::to_string(g.code == 1 ? 0 : g.width - recipe.pad) +
          "\" page=\"0\" chnl=\"15\"/>\n";
   }
   x += "\t</chars>\n</font>\n";

@@ -16,7 +16,7 @@
 
 namespace datagen {
 
-struct FontSpec {
+struct FontRecipe {
   std::string name;          // "regular", "bold", "big"; default empty
   std::string face;          // TrueType file; default empty
   int size = 18;             // pixel size; default 18
@@ -39,7 +39,7 @@ class FontBaker {
  public:
   // Bakes codes (missing characters are skipped with a note). Answers false
   // on a missing face.
-  bool Bake(const FontSpec& spec, const std::vector<int>& codes, Diagnostics& diag);
+  bool Bake(const FontRecipe& recipe, const std::vector<int>& codes, Diagnostics& diag);
 
   std::string Descriptor() const;
   std::string TexturePng() const { return texture ? texture->Png() : std::string(); }
@@ -47,11 +47,11 @@ class FontBaker {
   const Canvas* Texture() const { return texture.get(); }
   const Canvas* Stroke() const { return stroke.get(); }
   const std::vector<BakedGlyph>& Glyphs() const { return glyphs; }
-  const FontSpec& Spec() const { return spec; }
+  const FontRecipe& Spec() const { return recipe; }
   int Base() const { return base; }
 
  private:
-  FontSpec spec;                      // what was baked; default empty
+  FontRecipe recipe;                      // what was baked; default empty
   std::vector<BakedGlyph> glyphs;     // by code, code 1 first; default empty
   std::unique_ptr<Canvas> texture;    // white glyphs; default none
   std::unique_ptr<Canvas> stroke;     // white glyphs with a dark outline; default none

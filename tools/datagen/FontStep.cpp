@@ -71,27 +71,27 @@ void FontStep::Build() {
   std::vector<std::unique_ptr<FontBaker>> baked;
   for (const char* name : {"regular", "bold", "big"}) {
     const std::string p = std::string(name) + ".";
-    FontSpec spec;
-    spec.name = name;
-    spec.face = kv.Text(p + "face");
-    spec.size = static_cast<int>(kv.Number(p + "size", 18));
-    spec.line = static_cast<int>(kv.Number(p + "line", 28));
-    spec.pad = static_cast<int>(kv.Number(p + "pad", 3));
-    spec.first = static_cast<int>(kv.Number(p + "first", 0));
-    spec.outline = static_cast<int>(kv.Number(p + "outline", 0));
-    spec.texture = kv.Text(p + "texture");
-    spec.strokeTexture = kv.Text(p + "stroke_texture");
-    spec.descriptor = kv.Text(p + "descriptor");
-    if (spec.face.empty() || spec.texture.empty() || spec.descriptor.empty()) {
+    FontRecipe recipe;
+    recipe.name = name;
+    recipe.face = kv.Text(p + "face");
+    recipe.size = static_cast<int>(kv.Number(p + "size", 18));
+    recipe.line = static_cast<int>(kv.Number(p + "line", 28));
+    recipe.pad = static_cast<int>(kv.Number(p + "pad", 3));
+    recipe.first = static_cast<int>(kv.Number(p + "first", 0));
+    recipe.outline = static_cast<int>(kv.Number(p + "outline", 0));
+    recipe.texture = kv.Text(p + "texture");
+    recipe.strokeTexture = kv.Text(p + "stroke_texture");
+    recipe.descriptor = kv.Text(p + "descriptor");
+    if (recipe.face.empty() || recipe.texture.empty() || recipe.descriptor.empty()) {
       diag.Error(kv.Where(), std::string("font ") + name + " needs face, texture and descriptor");
       continue;
     }
     auto baker = std::make_unique<FontBaker>();
-    if (!baker->Bake(spec, codes, diag)) continue;
+    if (!baker->Bake(recipe, codes, diag)) continue;
     PackWriter& pack = gen.Pack("data/fonts");
-    pack.Add(spec.descriptor, baker->Descriptor());
-    pack.Add(spec.texture, baker->TexturePng());
-    if (!spec.strokeTexture.empty()) pack.Add(spec.strokeTexture, baker->StrokePng());
+    pack.Add(recipe.descriptor, baker->Descriptor());
+    pack.Add(recipe.texture, baker->TexturePng());
+    if (!recipe.strokeTexture.empty()) pack.Add(recipe.strokeTexture, baker->StrokePng());
     baked.push_back(std::move(baker));
   }
   std::vector<const FontBaker*> fonts;
