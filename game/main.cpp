@@ -3,9 +3,12 @@
 #include "core/KorGlobals.h"
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
+#include "progress/PLAYER_PROFILE.h"
 #include "service/KC_GAME.h"
 #include "service/SET_ENTRY_POINT.h"
+#include "shell/LOADING_SCREEN.h"
 #include "shell/MAHJONG_CONSTS.h"
+#include "shell/MAHJONG_GAME_MANAGER.h"
 #include "sound/MAHJONG_MUSIC.h"
 #include "sound/MAHJONG_SOUNDS.h"
 
@@ -13,9 +16,12 @@ using namespace KOR;
 
 namespace {
 
-MAHJONG_SOUNDS* _sounds = nullptr;  // the effect bank
-MAHJONG_MUSIC* _music = nullptr;    // the playlist; null when music is switched off
-bool _loaded = false;               // true once loading has finished
+MAHJONG_SOUNDS* _sounds = nullptr;          // the effect bank
+MAHJONG_MUSIC* _music = nullptr;            // the playlist; null when music is switched off
+MAHJONG_GAME_MANAGER* _manager = nullptr;   // lives until the process ends
+LOADING_SCREEN* _loading = nullptr;         // while loading
+int _percent = 0;                           // the manager's loading stage
+bool _loaded = false;                       // true once loading has finished
 
 KU_EVENT_ARG Init(KU_EVENT_ARG) {
   fLog("cd: " + kcFILESYS->fGetCurrentDirectory());
@@ -29,33 +35,73 @@ KU_EVENT_ARG Init(KU_EVENT_ARG) {
   _sounds = new MAHJONG_SOUNDS(consts.SOUND);
   if (consts.MUSIC) _music = new MAHJONG_MUSIC("music.xml");
   kcGAME->fClearColorSet(KS_COLOR(255, 0, 0, 0));
+  _manager = new MAHJONG_GAME_MANAGER(_sounds, _music);
+  _loading = new LOADING_SCREEN(_manager->getLocManager());
   return 0;
+}
+
+// The player's volumes, or silence.
+void SetVolumes(bool audible) {
+  const PLAYER_PROFILE* player = _manager != nullptr ? _manager->player : nullptr;
+  const float sound = audible && player != nullptr ? player->soundVolume : 0.0f;
+  const float music = audible && player != nullptr ? player->musicVolume : 0.0f;
+  if (_sounds) _sounds->SetVolume(sound);
+  if (_music && MAHJONG_CONSTS::GetInstance().MUSIC) _music->SetVolume(music);
 }
 
 KU_EVENT_ARG Update(KU_EVENT_ARG) {
-  if (!_loaded) return 0;
+  if (_manager == nullptr) return 0;
+  if (!_loaded) {
+    if (_loading != nullptr) _loading->fUpdate();
+    _manager->Initialize(_percent);
+    if (_percent >= 100 && (_loading == nullptr || _loading->fDone())) {
+      delete _loading;
+      _loading = nullptr;
+      _loaded = true;
+      SetVolumes(true);
+      fLog("Loading done");
+    }
+    return 0;
+  }
+  // The playlist moves on to its next track only when asked each step.
   if (MAHJONG_CONSTS::GetInstance().MUSIC && _music) _music->Update();
+  if (_manager->fUpdate() == MAHJONG_GAME_MANAGER::kQuit) {
+    _manager->RunUrl();
+    kcGAME->fExit();
+  }
   return 0;
 }
 
-KU_EVENT_ARG Render(KU_EVENT_ARG) { return 0; }
+KU_EVENT_ARG Render(KU_EVENT_ARG) {
+  if (_manager == nullptr) return 0;
+  if (!_loaded) {
+    if (_loading != nullptr) _loading->fRender(_percent);
+    return 0;
+  }
+  _manager->fRender();
+  _manager->fPostRender();
+  return 0;
+}
 
 // Focus changes before loading has finished leave the volumes alone. On
-// gain the current player's volumes come back once the game manager holds a
-// player; on loss the game falls silent.
+// gain the current player's volumes come back; on loss the game falls
+// silent. During a level the board pauses with its fade.
 KU_EVENT_ARG FocusGet(KU_EVENT_ARG) {
   if (!_loaded) return 0;
+  SetVolumes(true);
+  _manager->fMahjongFocusGet();
   return 0;
 }
 
 KU_EVENT_ARG FocusLost(KU_EVENT_ARG) {
   if (!_loaded) return 0;
-  if (_music && MAHJONG_CONSTS::GetInstance().MUSIC) _music->SetVolume(0.0f);
-  if (_sounds) _sounds->SetVolume(0.0f);
+  SetVolumes(false);
+  _manager->fMahjongFocusLost();
   return 0;
 }
 
 KU_EVENT_ARG CloseMahjongWindow(KU_EVENT_ARG) {
+  if (_manager != nullptr) _manager->RunUrl();
   kcGAME->fExit();
   return 0;
 }

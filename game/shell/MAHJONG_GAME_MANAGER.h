@@ -1,0 +1,329 @@
+#pragma once
+// The game's top-level object: owns the current player, the board of the
+// running level, the texts, the fonts, the message boxes and every screen
+// around the level, and runs the screen state machine.
+//
+// Sections (one source file per screen; the members of a screen are one
+// record below, declared in a header of its own):
+//   MAHJONG_GAME_MANAGER.cpp              life, update and render dispatch,
+//                                         post-render overlays, focus,
+//                                         SwitchTonewGameState, LoadMenus, RunUrl
+//   MAHJONG_GAME_MANAGER_LOAD.cpp         packs, texts, fonts, exit-link check,
+//                                         staged initialisation, fade quads,
+//                                         effect values
+//   MAHJONG_GAME_MANAGER_CHEATS.cpp       developer cheat keys, frame-rate overlay
+//   MAHJONG_GAME_MANAGER_GAME.cpp         level play: board results and answers  (GAME_SCREEN)
+//   MAHJONG_GAME_MANAGER_TITLE.cpp        title screen                           (TITLE_SCREEN, title)
+//   MAHJONG_GAME_MANAGER_PLAYERS.cpp      player list                            (SELECT_PLAYER_SCREEN, players)
+//   MAHJONG_GAME_MANAGER_COMICS.cpp       opening and closing comics             (START_COMICS, END_COMICS, comics)
+//   MAHJONG_GAME_MANAGER_LEFT_PANEL.cpp   left panel and the counting            (leftPanel, counting)
+//   MAHJONG_GAME_MANAGER_PACKS.cpp        pack selection                         (PACKS_SCREEN, packsScreen)
+//   MAHJONG_GAME_MANAGER_LEVELS.cpp       level page of a pack                   (PACK_SCREEN, levelsScreen)
+//   MAHJONG_GAME_MANAGER_START_LEVEL.cpp  start-of-level panel                   (START_LEVEL_SCREEN, startPanel)
+//   MAHJONG_GAME_MANAGER_END_LEVEL.cpp    end-of-level panel                     (END_LEVEL_SCREEN, endPanel)
+//   MAHJONG_GAME_MANAGER_TROPHIES.cpp     trophy shelf, rank and trophy checks   (TROPHIES_SCREEN, trophyShelf)
+//   MAHJONG_GAME_MANAGER_OPTIONS.cpp      options panel and settings             (optionsPanel)
+//   MAHJONG_GAME_MANAGER_HELP.cpp         help panel                             (helpPanel)
+//   MAHJONG_GAME_MANAGER_TUTORIAL.cpp     tutorial of the first level            (tutorial)
+//   MAHJONG_GAME_MANAGER_HINT.cpp         hint frames and the board's tip        (hintFrames)
+//
+// Adding a screen (or filling one in):
+//   1. Its members go in its record (TITLE_SCREEN_DATA.h and the like); add
+//      fields there, not to this class.
+//   2. Its operations live in its own source file, listed above. The hooks
+//      the manager calls are declared in the "screens" section below:
+//      Load... (during loading and from LoadMenus), Update...Screen (each
+//      step while the screen is current; the title's result is fUpdate's),
+//      Render...Screen (each frame while current). Replace the body in your
+//      file; a helper only your screen needs is a function of your file or a
+//      declaration added under your screen's line here.
+//   3. To leave your screen, set requestedScreen and, once your closing
+//      animation is over, call SwitchTonewGameState(); its enter actions for
+//      the next screen run there.
+//   4. Questions go through the general box: generalBox->ShowYN(id, ...) with
+//      an id of MSG_QUESTION.h, and act on generalBox->GetQuestion() when it
+//      answers. Never compare the box's text.
+//   5. Texts: Text("key"). Pictures: fShellImage/fShellFreeImage
+//      (ShellImages.h); give back what you take in your screen's unload.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/FADE_IN_OUT_ROBOT.h"
+#include "board/SLIDE_ROBOT.h"
+#include "shell/COMICS_DATA.h"
+#include "shell/COUNTING_EFFECT.h"
+#include "shell/END_PANEL_DATA.h"
+#include "shell/GAME_STATE.h"
+#include "shell/HELP_PANEL_DATA.h"
+#include "shell/HINT_FRAMES_DATA.h"
+#include "shell/LEFT_PANEL_DATA.h"
+#include "shell/LEVELS_SCREEN_DATA.h"
+#include "shell/MSG_QUESTION.h"
+#include "shell/OPTIONS_PANEL_DATA.h"
+#include "shell/PACKS_SCREEN_DATA.h"
+#include "shell/SELECT_PLAYER_DATA.h"
+#include "shell/START_PANEL_DATA.h"
+#include "shell/TITLE_SCREEN_DATA.h"
+#include "shell/TROPHY_SHELF_DATA.h"
+#include "shell/TUTORIAL_DATA.h"
+
+namespace KOR {
+class KC_FONT;
+class KC_LOCALIZATION_MANAGER;
+class KC_SPRITE;
+struct KS_TEXTURE;
+}  // namespace KOR
+class MAHJONG_LAYOUT;
+class MAHJONG_MUSIC;
+class MAHJONG_SOUNDS;
+class PLAYER_PROFILE;
+class STORE_MESSAGE_BOX;
+class TROPHY;
+
+class MAHJONG_GAME_MANAGER {
+ public:
+  // What fUpdate answers when the player confirmed quitting.
+  static constexpr int kQuit = -108;
+
+  // --- life (MAHJONG_GAME_MANAGER.cpp, _LOAD.cpp) ------------------------------
+  // Opens the game's packs, reads the texts and checks the exit link. Without
+  // "play.url" and with exitWithoutUrl the game shows the warning box and
+  // ends with code -1; otherwise urlMissing tells. sounds and music are the
+  // game's (not owned, either may be null).
+  MAHJONG_GAME_MANAGER(MAHJONG_SOUNDS* sounds, MAHJONG_MUSIC* music, bool exitWithoutUrl = true);
+  ~MAHJONG_GAME_MANAGER();
+  MAHJONG_GAME_MANAGER(const MAHJONG_GAME_MANAGER&) = delete;
+  MAHJONG_GAME_MANAGER& operator=(const MAHJONG_GAME_MANAGER&) = delete;
+
+  // One loading stage per call: the stage named by percent, which advances
+  // (0, 10, 20, 30, 50, 60, 70, 80, 90, 100); 100 is done.
+  void Initialize(int& percent);
+  // One step of the current screen; kQuit when the player confirmed quitting.
+  int fUpdate();
+  void fRender();
+  void fPostRender();
+  void fMahjongFocusGet();
+  void fMahjongFocusLost();
+  KOR::KC_LOCALIZATION_MANAGER* getLocManager() const { return locManager; }
+  // Enters the requested screen (its enter actions), see the source.
+  void SwitchTonewGameState();
+  void LoadMenus();
+  void UnloadMenus() {}
+  // Opens "play.url" of the game directory with the desktop; once per run.
+  void RunUrl();
+  void CheckCheats();
+  void SetUpEffects();
+  void LoadFadeQuads();
+
+  // --- loading (MAHJONG_GAME_MANAGER_LOAD.cpp) ---------------------------------
+  void OpenResources();
+  void LoadStrings();
+  void LoadFonts();
+  bool CheckUrl();
+  // The looked-up text of a key: the table's text, or the key itself when
+  // the table has no such row (a missing text never leaves a screen blank).
+  std::u16string Text(const std::string& key) const;
+  // The localized rank or pack name of an English key (the key when missing).
+  std::u16string RankName(const std::string& key) const;
+  std::u16string PackName(int pack) const;
+
+  // --- level play (MAHJONG_GAME_MANAGER_GAME.cpp) -------------------------------
+  void UpdateGame();
+  void RenderGame();
+  // The manager's reaction to one result of the board's update.
+  void OnBoardResult(int result);
+  // The answer (Yes or OK) to a question of the general box during play.
+  void OnGameAnswer(MSG_QUESTION question);
+  // The room picture of a pack (any other value: pack 1's).
+  static const char* RoomPicture(int pack);
+  // The board's pause fade on focus changes during play.
+  void fBoardPauseFade(bool pause);
+  // Hands the show and hide times to the board's globals.
+  void fApplyLevelTimes();
+  // Cheat key L: adds to the running level's score.
+  void fCheatLevelScore(int points);
+  // "pk" + pack + "lv" + level + ".xml" of the current level.
+  std::string LevelFileName() const;
+  // The board's own parts: one update (its result), drawing, starting its
+  // hide animation, using the shuffle bonus.
+  int fBoardStep();
+  void fBoardRender(bool withMenu);
+  void fBoardStartHide();
+  void fBoardUseBonus();
+  // The hint frame around the hint pair, made once when a level starts.
+  void fMakeHintFrame();
+
+  // --- screens (one file each, see the index above) ----------------------------
+  // Title (MAHJONG_GAME_MANAGER_TITLE.cpp)
+  void LoadTitleScreen();
+  int UpdateTitleScreen();
+  void RenderTitleScreen();
+  // Player list (MAHJONG_GAME_MANAGER_PLAYERS.cpp)
+  void LoadSelectPlayerScreeen();
+  void UpdateSelectPlayerScreen();
+  void RenderSelectPlayerScreen();
+  // Comics (MAHJONG_GAME_MANAGER_COMICS.cpp)
+  void LoadStartComics();
+  void UpdateComics();
+  void RenderComics();
+  // Left panel (MAHJONG_GAME_MANAGER_LEFT_PANEL.cpp)
+  void LoadLeftPanel();
+  int UpdateLeftPanel();
+  void RenderLeftPanel();
+  // Packs (MAHJONG_GAME_MANAGER_PACKS.cpp)
+  void LoadPacks();
+  void UpdatePacksScreen();
+  void RenderPacksScreen();
+  // Level page (MAHJONG_GAME_MANAGER_LEVELS.cpp)
+  void SetUpLevelPage();
+  void UpdatePackScreen();
+  void RenderPackScreen();
+  // Start panel (MAHJONG_GAME_MANAGER_START_LEVEL.cpp)
+  void LoadStartLevelScreen();
+  void UpdateStartLevelScreen();
+  void RenderStartLevelScreen();
+  // End panel (MAHJONG_GAME_MANAGER_END_LEVEL.cpp)
+  void LevelComplete();
+  void UpdateEndLevelScreen();
+  void RenderEndLevelScreen();
+  // Trophies, ranks (MAHJONG_GAME_MANAGER_TROPHIES.cpp)
+  void LoadTrophies();
+  void UpdateTrophiesScreen();
+  void RenderTrophiesScreen();
+  void CheckTrophies(int result);
+  void CheckRankAndXP(bool withMessage);
+  void RenderTrophyBox();
+  // Cheat key O: every pack button shows as open.
+  void fCheatOpenPacks();
+  // The trophy box answered OK: the shown trophy is the player's.
+  void OnTrophyOK();
+  // Options (MAHJONG_GAME_MANAGER_OPTIONS.cpp)
+  void LoadOptionsPanel();
+  void UpdateOptionsPanel();
+  void RenderOptionsPanel();
+  void SetUpSettings();
+  // Help (MAHJONG_GAME_MANAGER_HELP.cpp)
+  void LoadHelpPanel();
+  void UpdateHelpPanel();
+  void RenderHelpPanel();
+  // Tutorial (MAHJONG_GAME_MANAGER_TUTORIAL.cpp)
+  void UpdateTutorial(bool pairRemoved);
+  void RenderTutorial();
+  void NextTutMessage();
+  // Hint frames and tip (MAHJONG_GAME_MANAGER_HINT.cpp)
+  void UpdateTip();
+  void RenderTip();
+
+  // --- helpers for every screen -------------------------------------------------
+  // Logs "screen not built yet: <name>" once per name; a screen that is not
+  // built yet calls it and draws its background.
+  void fNotBuilt(const char* what);
+  // Draws the menu background / the room picture with its darkening.
+  void RenderMenuBackground();
+  void RenderRoomBackground();
+  // The black mask of the screen fades, while it shows at all.
+  void RenderBlackMask();
+  // Replaces the room picture by the current pack's.
+  void LoadRoomPicture();
+  // Saves the current player to the save file (atomic); false when nothing
+  // was written.
+  bool SavePlayer();
+  void PlaySound(const std::string& name);
+
+  // --- state ----------------------------------------------------------------------
+  int currentPack = 1;                        // 1-6; default 1
+  int currentLevel = 1;                       // 1-20; default 1
+  bool showGameMenu = true;                   // board draws its in-level menu; cheat key H; default true
+  bool optionsOpen = false;                   // options overlay up; default false
+  bool helpOpen = false;                      // help overlay up; default false
+  GAME_STATE currentScreen = TITLE_SCREEN;    // default title (set at the end of loading)
+  GAME_STATE requestedScreen = TITLE_SCREEN;  // default title
+  FADE_IN_OUT_ROBOT screenFade;               // the black mask (or a darkening sprite)
+  SLIDE_ROBOT panelSlide;                     // left panel and centred panels
+  SLIDE_ROBOT pageSlide;                      // pages of packs, levels, trophies
+  SLIDE_ROBOT menuSlide;                      // the in-level menu's parts
+  SLIDE_ROBOT startSlide;                     // the start-of-level panel
+  bool urlMissing = false;                    // "play.url" was not there; default false
+  bool urlOpened = false;                     // RunUrl ran; default false
+  bool urlCheck = true;                       // the exit link is checked and opened; default true
+  std::string savePath;                       // the save file; default PlayerSavePath()
+
+  // --- owned objects ---------------------------------------------------------------
+  PLAYER_PROFILE* player = nullptr;                    // default null until loading stage 10
+  MAHJONG_LAYOUT* board = nullptr;                     // the running level's; default null
+  KOR::KC_LOCALIZATION_MANAGER* locManager = nullptr;  // default made by LoadStrings
+  KOR::KC_FONT* regularFont = nullptr;                 // default null until LoadFonts
+  KOR::KC_FONT* boldFont = nullptr;                    // default null
+  KOR::KC_FONT* strokeFont = nullptr;                  // outlined bold; default null
+  KOR::KC_SPRITE* blackMask = nullptr;                 // "black_mask.png", window-sized; default null
+  KOR::KC_SPRITE* darkBack = nullptr;                  // "Dark_back.png" behind panels; default null
+  KOR::KC_SPRITE* darkBack2 = nullptr;                 // "Dark_back.png" over the room in play; default null
+  KOR::KC_SPRITE* menuBack = nullptr;                  // "screen_back.jpg" centred; default null
+  KOR::KC_SPRITE* roomPicture = nullptr;               // the current pack's room; default null
+  KOR::KC_SPRITE* cursor = nullptr;                    // "Cursor.png", top-left hot spot; default null
+  KOR::KC_SPRITE* filler = nullptr;                    // "pazz.png", full-screen bars; default null
+  KOR::KC_SPRITE* stripe = nullptr;                    // "golden_stripe.png"; default null
+  KOR::KC_SPRITE* pageRight = nullptr;                 // "RightPoint_smoll.png"; default null
+  KOR::KC_SPRITE* pageLeft = nullptr;                  // "LeftPoint_smoll.png"; default null
+  bool sideBars = false;                               // full screen: bars left and right; default false
+  bool topBars = false;                                // full screen: bars above and below; default false
+  STORE_MESSAGE_BOX* generalBox = nullptr;             // level play, packs, start panel; default null
+  STORE_MESSAGE_BOX* trophyBox = nullptr;              // trophy announcements; default null
+  TROPHY* shownTrophy = nullptr;                       // trophy being announced, not owned; default null
+  MAHJONG_SOUNDS* sounds = nullptr;                    // the game's effect bank, not owned; default null
+  MAHJONG_MUSIC* music = nullptr;                      // the game's music, not owned; default null
+
+  // --- texts (LoadStrings) -------------------------------------------------------------
+  std::map<std::string, std::u16string> texts;          // key -> looked-up text
+  std::map<std::string, std::u16string> rankNames;      // English rank -> localized
+  std::map<std::string, std::u16string> packNames;      // English pack -> localized
+  std::vector<std::pair<int, std::u16string>> credits;  // (1 plain, 2 bold, 3 company, text)
+
+  // --- effect values (SetUpEffects) -------------------------------------------------------
+  struct FLASH_EFFECT {
+    float incrToScale = 0.0f;  // grow-to scale; default 0
+    float incrTime = 0.0f;     // s; default 0
+    float fadeTime = 0.0f;     // s; default 0
+  };
+  struct STARS_BLOB {
+    float duration = 0.0f, amplitude = 0.0f, frequency = 0.0f, decay = 0.0f, delayTime = 0.0f;  // default 0
+  };
+  FLASH_EFFECT levelUnblock;     // lvlbtn_unblock
+  FLASH_EFFECT packLockFlash;    // flash_pack_lock
+  FLASH_EFFECT packButtonFlash;  // flash_pack_btn
+  float browseTrophies = 0.0f;   // browse_screens_speed/trophy, s; default 0
+  float browseLevels = 0.0f;     // browse_screens_speed/levels, s; default 0
+  float rankFlashTime = 0.0f;    // flashrank/duration, s; default 0
+  float rankFlashScale = 0.0f;   // flashrank/scale; default 0
+  STARS_BLOB starsBlob;          // stars_blob
+  float showLevelTime = 0.0f;    // s, the board's show animation (show_level_time); default 0
+  float hideLevelTime = 0.0f;    // s, the board's hide animation (hide_level_time); default 0
+
+  // --- screens ------------------------------------------------------------------------------
+  TITLE_SCREEN_DATA title;
+  SELECT_PLAYER_DATA players;
+  COMICS_DATA comics;
+  LEFT_PANEL_DATA leftPanel;
+  COUNTING_EFFECT counting;      // with the two remembered totals below
+  int rememberedMoney = 0;       // the player's money when the level started; default 0
+  int rememberedExperience = 0;  // the same for experience (whole points); default 0
+  PACKS_SCREEN_DATA packsScreen;
+  LEVELS_SCREEN_DATA levelsScreen;
+  START_PANEL_DATA startPanel;
+  END_PANEL_DATA endPanel;
+  TROPHY_SHELF_DATA trophyShelf;
+  OPTIONS_PANEL_DATA optionsPanel;
+  HELP_PANEL_DATA helpPanel;
+  TUTORIAL_DATA tutorial;
+  HINT_FRAMES_DATA hintFrames;
+
+ private:
+  std::vector<std::string> notBuiltLogged;           // screens that logged their line
+  std::vector<KOR::KS_TEXTURE*> ownImages;           // subscribed by the manager itself
+  KOR::KC_SPRITE* fMakeSprite(const std::string& name);
+  void fWindowSprite(KOR::KC_SPRITE* sprite);
+  void fRenderFullScreenBars();
+};

@@ -1,0 +1,152 @@
+// Level play: the board's update and drawing on the level-play screen, the
+// manager's reaction to each result the board reports, and the answers to
+// the questions the general box asks during play.
+#include "board/MAHJONG_LAYOUT.h"
+#include "board/BoardGlobals.h"
+#include "core/KorGlobals.h"
+#include "core/KorLog.h"
+#include "render/KC_SPRITE.h"
+#include "shell/MAHJONG_GAME_MANAGER.h"
+#include "shell/ResourceFolders.h"
+#include "shell/STORE_MESSAGE_BOX.h"
+#include "shell/ShellGlobals.h"
+#include "shell/ShellImages.h"
+#include "progress/PLAYER_PROFILE.h"
+
+using namespace KOR;
+
+namespace {
+constexpr int kPairRemoved = 100501;
+constexpr int kShuffleUsed = 100502;
+constexpr int kLevelComplete = 100503;
+constexpr int kMenuOptions = 100504;
+constexpr int kMenuReplay = 100505;
+constexpr int kMenuTutorials = 100506;
+constexpr int kNoMoves = 100507;
+constexpr int kNoMovesBonusReady = 100508;
+constexpr int kShadowingToggled = 100512;
+constexpr int kMenuMain = -108;
+}  // namespace
+
+void MAHJONG_GAME_MANAGER::UpdateGame() {
+  if (board == nullptr) return;
+  if (generalBox != nullptr && generalBox->IsShowing()) {
+    if (generalBox->Update() == 1) {
+      const MSG_QUESTION question = generalBox->GetQuestion();
+      generalBox->Hide();
+      OnGameAnswer(question);
+    }
+    return;
+  }
+  OnBoardResult(fBoardStep());
+}
+
+void MAHJONG_GAME_MANAGER::RenderGame() {
+  RenderRoomBackground();
+  fBoardRender(showGameMenu);
+  if (hintFrames.tipActive) RenderTip();
+}
+
+void MAHJONG_GAME_MANAGER::OnBoardResult(int result) {
+  const KS_POINT window = fShellWindowSize();
+  const float cx = window.x / 2.0f;
+  const float cy = window.y / 2.0f;
+  bool boxOpened = false;
+  switch (result) {
+    case kPairRemoved: UpdateTutorial(true); break;
+    case kLevelComplete: LevelComplete(); break;
+    case kMenuOptions:
+      screenFade.Start(darkBack, fade_in_out_time, true);
+      optionsPanel.slide.Start(optionsPanel.y, cy, fade_in_out_time);
+      optionsOpen = true;
+      break;
+    case kMenuReplay:
+      if (generalBox != nullptr) generalBox->ShowYN(msg_restartlevel, nullptr, Text("restartlevel"), cx, cy);
+      boxOpened = true;
+      break;
+    case kMenuTutorials:
+      helpOpen = true;
+      helpPanel.slide.Start(helpPanel.y, cy, fade_in_out_time);
+      screenFade.Start(blackMask, fade_in_out_time, true);
+      break;
+    case kNoMoves:
+      if (generalBox != nullptr) generalBox->ShowOK(msg_level_fail, Text("level_fail"), cx, cy);
+      boxOpened = true;
+      break;
+    case kNoMovesBonusReady:
+      if (!(tutorial.running && (tutorial.step == 3 || tutorial.step == 7))) {
+        if (generalBox != nullptr) generalBox->ShowOK(msg_no_moves_but_bonus, Text("no_moves_but_bonus"), cx, cy);
+        boxOpened = true;
+      }
+      break;
+    case kMenuMain:
+      if (generalBox != nullptr) generalBox->ShowYN(msg_want2quit, nullptr, Text("want2quit"), cx, cy);
+      boxOpened = true;
+      break;
+    default: break;
+  }
+  if (tutorial.running && ((result == kShadowingToggled && tutorial.step == 3) ||
+                           (result == kShuffleUsed && tutorial.step == 7))) {
+    tutorial.running = false;
+    if (board != nullptr) {
+      board->fCheckIsFreeForAll();
+      board->CalcAvailableMoves();
+    }
+  }
+  if (!boxOpened) CheckTrophies(result);
+}
+
+void MAHJONG_GAME_MANAGER::OnGameAnswer(MSG_QUESTION question) {
+  switch (question) {
+    case msg_want2quit:
+      currentScreen = START_LEVEL_SCREEN;
+      requestedScreen = PACK_SCREEN;
+      startPanel.shown = false;
+      tutorial.running = false;
+      break;
+    case msg_level_fail:
+      if (board != nullptr) board->availableMoves = 100;
+      [[fallthrough]];
+    case msg_restartlevel:
+      fBoardStartHide();
+      tutorial.running = currentPack == 1 && currentLevel == 1 && player != nullptr && player->tutorialShow;
+      if (tutorial.running) tutorial.step = 0;
+      LoadStartLevelScreen();
+      requestedScreen = START_LEVEL_SCREEN;
+      break;
+    case msg_no_moves_but_bonus:
+      fBoardUseBonus();
+      if (board != nullptr) board->availableMoves = 100;
+      break;
+    default: break;
+  }
+}
+
+std::string MAHJONG_GAME_MANAGER::LevelFileName() const {
+  return "pk" + std::to_string(currentPack) + "lv" + std::to_string(currentLevel) + ".xml";
+}
+
+void MAHJONG_GAME_MANAGER::fMakeHintFrame() {
+  if (board == nullptr || hintFrames.frame != nullptr) return;
+  KS_TEXTURE* texture = fShellImage(std::string(res_gamescreen) + "board.png");
+  hintFrames.frame = new KC_SPRITE(texture);
+  hintFrames.frame->fSetSize(6.0f * _chip_offset_x + _layout_chip_width, 4.0f * _chip_offset_y + _layout_chip_height);
+}
+
+// --- the board's side (its play, effects and in-level menu) --------------------------------
+
+int MAHJONG_GAME_MANAGER::fBoardStep() { return 0; }
+
+void MAHJONG_GAME_MANAGER::fBoardRender(bool withMenu) {
+  if (board != nullptr) board->fRender(withMenu, regularFont, nullptr);
+}
+
+void MAHJONG_GAME_MANAGER::fBoardPauseFade(bool) {}
+
+void MAHJONG_GAME_MANAGER::fBoardStartHide() {}
+
+void MAHJONG_GAME_MANAGER::fBoardUseBonus() {}
+
+void MAHJONG_GAME_MANAGER::fCheatLevelScore(int) {}
+
+void MAHJONG_GAME_MANAGER::fApplyLevelTimes() {}
