@@ -10,6 +10,9 @@ class KC_AUTOBUTTON5;
 }  // namespace KOR
 
 struct LEFT_PANEL_DATA {
+  static constexpr int kCareer = 0;
+  static constexpr int kTrophies = 1;
   SLIDE_ROBOT slide;  // the column's slide in and out
+  int selectedButton = kCareer;  // the button shown selected (Career or Trophies); default Career
   float x = -300.0f;  // the column's present x (its background's); off screen at the slide offset
 };

@@ -320,13 +320,17 @@ void MAHJONG_GAME_MANAGER::SwitchTonewGameState() {
       }
       if (from == START_COMICS) CheckRankAndXP(true);
       packsScreen.pageSlide.Start(packsScreen.firstX, 450.0f, time);
+      leftPanel.selectedButton = LEFT_PANEL_DATA::kCareer;
       break;
     case TROPHIES_SCREEN:
       if (regularFont != nullptr) regularFont->fSetColor(MAHJONG_CONSTS::GetInstance().golden_color);
+      SlideTrophyShelfIn();
       break;
     case START_LEVEL_SCREEN:
+      ResetStartPanel();
       startPanel.shown = true;
       startSlide.Start(static_cast<float>(offset), 0.0f, time);
+      fBoardMenuSlideIn();
       break;
     case PACK_SCREEN:
       if (from != PACKS_SCREEN) {

@@ -153,6 +153,8 @@ class MAHJONG_GAME_MANAGER {
   void fBoardRender(bool withMenu);
   void fBoardStartHide();
   void fBoardUseBonus();
+  // The in-level menu's parts slide into place (entering the start screen).
+  void fBoardMenuSlideIn();
   // The hint frame around the hint pair, made once when a level starts.
   void fMakeHintFrame();
 
@@ -183,6 +185,8 @@ class MAHJONG_GAME_MANAGER {
   void RenderPackScreen();
   // Start panel (MAHJONG_GAME_MANAGER_START_LEVEL.cpp)
   void LoadStartLevelScreen();
+  // Entering the start screen: the panel back to its first state.
+  void ResetStartPanel();
   void UpdateStartLevelScreen();
   void RenderStartLevelScreen();
   // End panel (MAHJONG_GAME_MANAGER_END_LEVEL.cpp)
@@ -195,6 +199,8 @@ class MAHJONG_GAME_MANAGER {
   void RenderTrophiesScreen();
   void CheckTrophies(int result);
   void CheckRankAndXP(bool withMessage);
+  // Entering the shelf: it slides in.
+  void SlideTrophyShelfIn();
   void RenderTrophyBox();
   // Cheat key O: every pack button shows as open.
   void fCheatOpenPacks();

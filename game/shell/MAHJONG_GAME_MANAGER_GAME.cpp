@@ -150,3 +150,5 @@ void MAHJONG_GAME_MANAGER::fBoardUseBonus() {}
 void MAHJONG_GAME_MANAGER::fCheatLevelScore(int) {}
 
 void MAHJONG_GAME_MANAGER::fApplyLevelTimes() {}
+
+void MAHJONG_GAME_MANAGER::fBoardMenuSlideIn() {}

@@ -7,3 +7,5 @@ void MAHJONG_GAME_MANAGER::LoadStartLevelScreen() {}
 void MAHJONG_GAME_MANAGER::UpdateStartLevelScreen() { fNotBuilt("START_LEVEL_SCREEN"); }
 
 void MAHJONG_GAME_MANAGER::RenderStartLevelScreen() { RenderRoomBackground(); }
+
+void MAHJONG_GAME_MANAGER::ResetStartPanel() {}

@@ -25,3 +25,5 @@ void MAHJONG_GAME_MANAGER::RenderTrophyBox() {
 void MAHJONG_GAME_MANAGER::OnTrophyOK() {
   if (trophyBox != nullptr) trophyBox->Hide();
 }
+
+void MAHJONG_GAME_MANAGER::SlideTrophyShelfIn() {}

@@ -5,10 +5,15 @@ set -u
 exe=$1
 dir=$(dirname "$exe")
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+bin=$(mktemp -d)
+trap 'rm -rf "$log" "$bin"' EXIT
+# Closing opens the exit link: a stand-in opener keeps the desktop's out of
+# it; the save file goes to a home folder of the test's own.
+printf '#!/bin/sh\nexit 0\n' >"$bin/xdg-open"
+chmod +x "$bin/xdg-open"
 
 cd "$dir" || exit 1
-"$exe" >"$log" 2>&1 &
+HOME="$bin" XDG_DOCUMENTS_DIR="$bin/Documents" PATH="$bin:$PATH" "$exe" >"$log" 2>&1 &
 pid=$!
 
 # Wait (bounded) for the loop to start.

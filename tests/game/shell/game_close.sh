@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the real game in its build folder with a fresh home folder (so the
+# save file is the test's own) and a stand-in for the desktop's opener, waits
+# until it has loaded into the title screen, closes it the way the window
+# manager does (SIGTERM becomes one close request) and checks:
+#  - loading ran every stage and ended on the title screen,
+#  - the game ended with status 0,
+#  - the exit link play.url was handed to the opener exactly once,
+#  - every "No resource" line names a resource no pack holds (art not drawn
+#    yet is allowed; a resource the data has must load).
+set -u
+exe=$1
+dir=$(cd "$(dirname "$exe")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$work/bin"
+cat >"$work/bin/xdg-open" <<OPENER
+#!/bin/sh
+echo "\$1" >>"$work/opened"
+OPENER
+chmod +x "$work/bin/xdg-open"
+log="$work/log"
+
+cd "$dir" || exit 1
+HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" >"$log" 2>&1 &
+pid=$!
+for _ in $(seq 1 600); do
+  grep -q "Loading done" "$log" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -TERM "$pid" 2>/dev/null
+status=0
+wait "$pid" || status=$?
+# The opener runs detached; give it a moment to write.
+for _ in $(seq 1 40); do [ -s "$work/opened" ] && break; sleep 0.05; done
+
+fail=0
+for line in "Loading done" "============================================================================"; do
+  grep -qxF -- "$line" "$log" || { echo "missing log line: '$line'"; fail=1; }
+done
+[ "$status" -eq 0 ] || { echo "exit status $status"; fail=1; }
+opened=$(cat "$work/opened" 2>/dev/null)
+if [ "$(printf '%s\n' "$opened" | grep -c .)" -ne 1 ] || [ "$opened" != "$dir/play.url" ]; then
+  echo "exit link opened as: '$opened' (want once: $dir/play.url)"
+  fail=1
+fi
+# Every resource the log calls missing must be missing from every pack.
+listing="$work/listing"
+for pack in $(find "$dir/Resources" -type f ! -name '*.*'); do unzip -Z1 "$pack" 2>/dev/null; done >"$listing"
+while read -r name; do
+  if grep -qxF -- "$name" "$listing"; then
+    echo "'No resource $name' although a pack holds it"
+    fail=1
+  fi
+done < <({ grep -o 'message box \[No resource\]: .*$' "$log" | sed 's/^message box \[No resource\]: //'
+           sed -n 's/^No resource \(.*\)$/\1/p' "$log"; } | sort -u)
+[ "$fail" -eq 0 ] || cat "$log"
+exit $fail
