@@ -134,7 +134,7 @@ void KC_FONT::fRender(float x, float y, const char16_t* format, ...) {
   if (format == nullptr || wideBuffer.empty()) return;
   va_list arguments;
   va_start(arguments, format);
-  kStringFormat(wideBuffer.data(), size, format, arguments);
+  kStringFormatV(wideBuffer.data(), size, format, arguments);
   va_end(arguments);
   Render(x, y, wideBuffer.data());
 }

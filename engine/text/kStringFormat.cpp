@@ -87,7 +87,7 @@ void writeFloat(Writer& w, const char16_t* conversion, const char16_t* end, doub
 
 }  // namespace
 
-int kStringFormat(char16_t* buffer, int capacity, const char16_t* format, va_list arguments) {
+int kStringFormatV(char16_t* buffer, int capacity, const char16_t* format, va_list arguments) {
   if (buffer == nullptr || capacity <= 0) return 0;
   Writer w(buffer, capacity);
   if (format == nullptr) return w.finish();
@@ -140,7 +140,7 @@ int kStringFormat(char16_t* buffer, int capacity, const char16_t* format, va_lis
 int kStringFormat(char16_t* buffer, int capacity, const char16_t* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const int written = kStringFormat(buffer, capacity, format, arguments);
+  const int written = kStringFormatV(buffer, capacity, format, arguments);
   va_end(arguments);
   return written;
 }

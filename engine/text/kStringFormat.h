@@ -12,4 +12,8 @@
 // number of units written before the zero (0 and nothing written when
 // capacity is 0 or less, or buffer is null).
 int kStringFormat(char16_t* buffer, int capacity, const char16_t* format, ...);
-int kStringFormat(char16_t* buffer, int capacity, const char16_t* format, va_list arguments);
+
+// The same over an already started argument list. It has its own name because
+// an overload would win over the variadic form for a literal 0 or nullptr as
+// the first argument (a score of 0), and then read that as an argument list.
+int kStringFormatV(char16_t* buffer, int capacity, const char16_t* format, va_list arguments);

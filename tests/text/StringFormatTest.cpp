@@ -20,7 +20,7 @@ Formatted format(int capacity, const char16_t* fmt, ...) {
   for (char16_t& c : buffer) c = u'#';
   va_list arguments;
   va_start(arguments, fmt);
-  const int count = kStringFormat(buffer, capacity, fmt, arguments);
+  const int count = kStringFormatV(buffer, capacity, fmt, arguments);
   va_end(arguments);
   for (int i = capacity; i < 64; ++i) {
     EXPECT_EQ(buffer[i], u'#') << "unit " << i << " written beyond capacity " << capacity;
@@ -80,4 +80,14 @@ TEST(StringFormat, MixedArgumentsThroughTheVariadicForm) {
   const int count = kStringFormat(buffer, 32, u"%s %d/%d: %.1f", u"Level", 3, 20, 0.25);
   EXPECT_EQ(std::u16string(buffer), u"Level 3/20: 0.2");
   EXPECT_EQ(count, 15);
+}
+
+// A literal 0 or nullptr as the first argument once chose the argument-list
+// form and was read as one.
+TEST(StringFormat, ZeroAndNullFirstArgumentsUseTheVariadicForm) {
+  char16_t buffer[16];
+  EXPECT_EQ(kStringFormat(buffer, 16, u"score %d", 0), 7);
+  EXPECT_EQ(std::u16string(buffer), u"score 0");
+  EXPECT_EQ(kStringFormat(buffer, 16, u"[%s]", nullptr), 2);
+  EXPECT_EQ(std::u16string(buffer), u"[]");
 }
