@@ -7,10 +7,12 @@
 #
 #   kor_test(<name> LABEL pure|display|audio DEPS <targets>... SOURCES <files>...)
 #       A GoogleTest executable registered with CTest under the given label.
-#       Tests run with the engine's headless environment.
+#       Tests run with the engine's headless environment; display tests shut
+#       the display down before they exit (tests/support/DisplayShutdown.cpp).
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED)
 
 add_library(kor_options INTERFACE)
 target_compile_options(kor_options INTERFACE
@@ -43,6 +45,11 @@ function(kor_test name)
   endif()
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(ARG_LABEL STREQUAL "display")
+    # Shuts the display down after the last test (see the source).
+    list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/DisplayShutdown.cpp)
+    list(APPEND ARG_DEPS SDL2::SDL2 ${CMAKE_DL_LIBS})
   endif()
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE kor_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)

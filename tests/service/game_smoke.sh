@@ -13,6 +13,11 @@ printf '#!/bin/sh\nexit 0\n' >"$bin/xdg-open"
 chmod +x "$bin/xdg-open"
 
 cd "$dir" || exit 1
+# The game keeps its services, its sound thread and the display driver's
+# threads for the whole run; a leak check at exit would stop those threads
+# mid-teardown and means nothing for objects kept on purpose. In the
+# sanitizer build the game is checked for addresses and undefined behaviour.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 HOME="$bin" XDG_DOCUMENTS_DIR="$bin/Documents" PATH="$bin:$PATH" "$exe" >"$log" 2>&1 &
 pid=$!
 

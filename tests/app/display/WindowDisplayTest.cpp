@@ -33,9 +33,6 @@ class RealWindow : public ::testing::Test {
   static void TearDownTestSuite() {
     delete app;
     app = nullptr;
-    // Lets the window system's libraries release what they hold, so the
-    // sanitizer build sees only our own allocations.
-    SDL_Quit();
   }
   void SetUp() override {
     if (!app->fGetWindow()) GTEST_SKIP() << "no display: " << initLog;

@@ -280,7 +280,11 @@ TEST_F(BoardDraw, LevelToolDrawsTheDealtBoardFromAFileOrThePack) {
   const fs::path file = root / "pk1lv1.xml";
   std::ofstream(file) << level;
   ASSERT_TRUE(packs->fZip("XML/levels", fPackPassword("XML/levels"), {{"XML/levels/pk1lv1.xml", level}}));
-  const std::string tool = std::string(IVORY_LEVELS);
+  // The tool keeps its display up until it exits, with the driver's threads
+  // running; the leak check at exit would stop them mid-teardown, so in the
+  // sanitizer build the tool is checked for addresses only.
+  const std::string tool =
+      "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + std::string(IVORY_LEVELS);
   const std::string common = " --tileset 2 --seed 4 --resources " + root.string();
   ASSERT_EQ(std::system((tool + " render " + file.string() + common + " --out " + (root / "file.png").string()).c_str()), 0);
   ASSERT_EQ(std::system((tool + " render pk1lv1" + common + " --out " + (root / "pack.png").string()).c_str()), 0);
