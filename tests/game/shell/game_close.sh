@@ -22,6 +22,10 @@ chmod +x "$work/bin/xdg-open"
 log="$work/log"
 
 cd "$dir" || exit 1
+# The game keeps its services and the display driver's threads until it
+# exits; the sanitizer build checks it for addresses, not for leaks at exit
+# (see tests/service/game_smoke.sh).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" >"$log" 2>&1 &
 pid=$!
 for _ in $(seq 1 600); do
