@@ -110,6 +110,10 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
   _sounds = nullptr;
   _music = nullptr;
   kcGAME = KC_GAME::fGetGame();
+  // The engine's options are in already; a game option is one
+  // kcGAME->commandLine.fAdd(...) call here (see service/KC_COMMAND_LINE.h).
+  kcGAME->commandLine.fSetProgram("ivory-garden", "Ivory Garden Tiles " IVORY_GARDEN_VERSION);
+  if (!kcGAME->fReadCommandLine(_siArgCount, _spArgValues)) return 0;
   _eUpdate = fCreateEvent(&Update, nullptr, 0);
   _eRender = fCreateEvent(&Render, nullptr, 0);
   _eInitit = fCreateEvent(&Init, nullptr, 0);

@@ -14,6 +14,13 @@ void KC_TIMER::fSetClock(ClockFn clockFn) {
 }
 
 float KC_TIMER::fUpdate() {
+  if (fixedStep > 0.0f) {
+    // A reproducible session: the game's clock follows the steps alone.
+    step = fixedStep;
+    if (globalDt) *globalDt = step;
+    total += step;
+    return step;
+  }
   currentTime = clock();
   // Unsigned difference: a wrap of the 32-bit counter still gives the true span.
   const uint32_t elapsed = currentTime - lastTime;

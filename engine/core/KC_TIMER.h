@@ -23,6 +23,7 @@ class KC_TIMER {
   float total = 0.0f;          // s, sum of all steps; default 0
   float step = 0.0f;           // s, the last step; default 0
   float stepLimit = 0.0f;      // s, 0 means no limit; default 0
+  float fixedStep = 0.0f;      // s; when set, every step is exactly this long and the clock is not read; default 0
   ClockFn clock;               // default: the platform clock
 };
 

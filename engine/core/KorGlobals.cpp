@@ -15,6 +15,9 @@ KC_RESOURCE_LOADER* kcRESOUCES = nullptr;
 float sfDt = 0.0f;
 KS_POINT* _ptMousePos = nullptr;
 std::string _sgErrorValue = "Created with Solvara2 30.07.12";
+int _siArgCount = 0;
+char** _spArgValues = nullptr;
+int _siExitStatus = 0;
 
 KS_EVENT* _eStartGame = nullptr;
 KS_EVENT* _eInitit = nullptr;

@@ -34,6 +34,11 @@ extern float sfDt;
 extern KS_POINT* _ptMousePos;
 // Last error text of the resource loader and the file system.
 extern std::string _sgErrorValue;
+// The process's command line as main received it (argument count 0 and a
+// null list until then), and the status main ends the process with.
+extern int _siArgCount;
+extern char** _spArgValues;
+extern int _siExitStatus;
 
 // Event slots, null until set.
 extern KS_EVENT* _eStartGame;

@@ -5,6 +5,7 @@
 #include "app/KC_APP.h"
 #include "core/KorGlobals.h"
 #include "core/KorLog.h"
+#include "platform/PlatformKeys.h"
 
 namespace KOR {
 
@@ -75,6 +76,22 @@ int KC_INPUT::fEventKeyUp(int key) {
 int KC_INPUT::fEventMouseMove(int x, int y) {
   mouse.current = KS_POINT(x, y);
   return fRun(_eMove, 0);
+}
+
+int KC_INPUT::fEventCharacter(char32_t character) {
+  if (character == 0 || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) return -1;
+  const int key = PLATFORM::fKeyForCharacter(character);
+  lastKey = key != 0 ? key : kKeyPacket;
+  if (character > 0xFFFF) {
+    const char32_t rest = character - 0x10000;
+    typedChar[0] = static_cast<char16_t>(0xD800 + (rest >> 10));
+    typedChar[1] = static_cast<char16_t>(0xDC00 + (rest & 0x3FF));
+    typedChar[2] = 0;
+  } else {
+    typedChar[0] = static_cast<char16_t>(character);
+    typedChar[1] = 0;
+  }
+  return fRun(_eKeyDown, static_cast<KU_EVENT_ARG>(lastKey));
 }
 
 bool KC_INPUT::fIsSystemKey(int key) const {

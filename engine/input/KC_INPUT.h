@@ -51,6 +51,12 @@ class KC_INPUT {
   int fEventKeyDown(int key);
   int fEventKeyUp(int key);
   int fEventMouseMove(int x, int y);
+  // A character typed as a whole (replayed text): it becomes the typed
+  // character and the last key is the key that types it, or kKeyPacket when
+  // no key of the layout does. The counters stay as they are, since no key
+  // went down. Runs _eKeyDown with the last key.
+  int fEventCharacter(char32_t character);
+  static constexpr int kKeyPacket = 231;  // stands for a key that typed a character no key has
 
   int8_t fKey(int key) const { return inRange(key) ? keys[key] : 0; }
   bool fKeyDown(int key) const { return fKey(key) == 1; }

@@ -8,11 +8,26 @@
 
 namespace KOR {
 
+namespace {
+KF_PUMP_OBSERVER s_observer = nullptr;
+void* s_observerContext = nullptr;
+bool s_liveIgnored = false;
+}  // namespace
+
+void fSetPumpObserver(KF_PUMP_OBSERVER observer, void* context) {
+  s_observer = observer;
+  s_observerContext = context;
+}
+
+void fSetLiveInputIgnored(bool ignored) { s_liveIgnored = ignored; }
+bool fIsLiveInputIgnored() { return s_liveIgnored; }
+
 int KWndProc(KC_INPUT* input, KC_APP* app) {
   using PLATFORM::WindowEventKind;
   PLATFORM::WindowEvent event;
   bool closeSeen = false;
   while (PLATFORM::fPollWindowEvent(event)) {
+    if (s_liveIgnored && !event.injected && event.kind != WindowEventKind::Close) continue;
     switch (event.kind) {
       case WindowEventKind::KeyDown:
       case WindowEventKind::ButtonDown:
@@ -24,11 +39,19 @@ int KWndProc(KC_INPUT* input, KC_APP* app) {
         break;
       case WindowEventKind::MouseMove: {
         // Moves arrive in client coordinates; only the scaling remains.
-        KS_POINT logical(event.x, event.y);
-        if (app) app->fClientToLogical(KS_POINT(event.x, event.y), &logical);
-        if (input) input->fEventMouseMove(logical.x, logical.y);
+        if (!event.logical) {
+          KS_POINT logical(event.x, event.y);
+          if (app) app->fClientToLogical(KS_POINT(event.x, event.y), &logical);
+          event.x = logical.x;
+          event.y = logical.y;
+          event.logical = true;
+        }
+        if (input) input->fEventMouseMove(event.x, event.y);
         break;
       }
+      case WindowEventKind::Text:
+        if (input) input->fEventCharacter(event.character);
+        break;
       case WindowEventKind::Close:
         // One request per pump: the close button, a quit request and a
         // signal arriving together must not run the close handler twice.
@@ -38,6 +61,7 @@ int KWndProc(KC_INPUT* input, KC_APP* app) {
       default:
         break;
     }
+    if (s_observer) s_observer(event, s_observerContext);
     KWndProccess(event);
   }
   return 0;

@@ -110,6 +110,7 @@ bool fPollWindowEvent(WindowEvent& out) {
   }
   if (!injected().empty()) {
     out = injected().front();
+    out.injected = true;
     injected().pop_front();
     return true;
   }

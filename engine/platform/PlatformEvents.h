@@ -18,6 +18,7 @@ enum class WindowEventKind : uint8_t {
   FocusGained,
   FocusLost,
   Close,        // the window's close button, a quit request, SIGTERM or SIGINT
+  Text,         // character: one typed character (replayed sessions type text this way)
 };
 
 struct WindowEvent {
@@ -25,12 +26,15 @@ struct WindowEvent {
   int key = 0;                                   // virtual-key number; default 0
   int x = 0;                                     // client x of a move; default 0
   int y = 0;                                     // client y of a move; default 0
+  char32_t character = 0;                        // the character of a Text event; default 0
+  bool logical = false;                          // x, y are already logical coordinates; default false
+  bool injected = false;                         // came from fPushWindowEvent, not the window system; default false
 };
 
 // Takes the next event the engine cares about without blocking; false when
 // none is left. Order: a pending close signal, then events queued with
-// fPushWindowEvent, then the window system's queue (events of no interest
-// are dropped on the way).
+// fPushWindowEvent (marked injected), then the window system's queue (events
+// of no interest are dropped on the way).
 bool fPollWindowEvent(WindowEvent& out);
 
 // Queues an already translated event ahead of the window system's events.

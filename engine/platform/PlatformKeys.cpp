@@ -1,5 +1,6 @@
 // Key numbers and typed characters.
 //   key numbers ........ fVirtualKey, fVirtualButton
+//   key names .......... fKeyName, fKeyFromName, fKeyForCharacter
 //   layout table ....... fSetLayoutCharacter, fLayoutCharacter
 //   translation ........ fKeyToUnicode (with the small upper-case map it needs)
 #include "platform/PlatformKeys.h"
@@ -7,6 +8,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <map>
 
 namespace KOR::PLATFORM {
 
@@ -120,7 +122,98 @@ char32_t shifted(int virtualKey, char32_t plain) {
   return plain;
 }
 
+// One window-system key code per key number, so that every key has exactly
+// one name in written logs.
+int32_t representativeKeyCode(int vk) {
+  if (vk >= 'A' && vk <= 'Z') return SDLK_a + (vk - 'A');
+  if (vk >= '0' && vk <= '9') return SDLK_0 + (vk - '0');
+  if (vk >= 112 && vk <= 123) return SDLK_F1 + (vk - 112);
+  if (vk == 96) return SDLK_KP_0;
+  if (vk >= 97 && vk <= 105) return SDLK_KP_1 + (vk - 97);
+  switch (vk) {
+    case 8: return SDLK_BACKSPACE;
+    case 9: return SDLK_TAB;
+    case 13: return SDLK_RETURN;
+    case kShift: return SDLK_LSHIFT;
+    case kCtrl: return SDLK_LCTRL;
+    case kAlt: return SDLK_LALT;
+    case 19: return SDLK_PAUSE;
+    case kCaps: return SDLK_CAPSLOCK;
+    case 27: return SDLK_ESCAPE;
+    case 32: return SDLK_SPACE;
+    case 33: return SDLK_PAGEUP;
+    case 34: return SDLK_PAGEDOWN;
+    case 35: return SDLK_END;
+    case 36: return SDLK_HOME;
+    case 37: return SDLK_LEFT;
+    case 38: return SDLK_UP;
+    case 39: return SDLK_RIGHT;
+    case 40: return SDLK_DOWN;
+    case 45: return SDLK_INSERT;
+    case 46: return SDLK_DELETE;
+    case 106: return SDLK_KP_MULTIPLY;
+    case 107: return SDLK_KP_PLUS;
+    case 109: return SDLK_KP_MINUS;
+    case 110: return SDLK_KP_PERIOD;
+    case 111: return SDLK_KP_DIVIDE;
+    default: break;
+  }
+  for (const Punctuation& p : kPunctuation) {
+    if (p.virtualKey == vk) return static_cast<int32_t>(p.plain);
+  }
+  return 0;
+}
+
+std::string lowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+const std::map<std::string, int>& namesToKeys() {
+  static const std::map<std::string, int> table = [] {
+    std::map<std::string, int> t;
+    for (int vk = 1; vk < 256; ++vk) {
+      const std::string name = fKeyName(vk);
+      if (!name.empty()) t.emplace(lowerAscii(name), vk);
+    }
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
+
+std::string fKeyName(int virtualKey) {
+  if (virtualKey <= 0 || virtualKey > 255) return std::string();
+  const int32_t keyCode = representativeKeyCode(virtualKey);
+  if (keyCode == 0) return std::string();
+  const char* name = SDL_GetKeyName(keyCode);
+  return name ? std::string(name) : std::string();
+}
+
+int fKeyFromName(const std::string& name) {
+  if (name.empty()) return 0;
+  const auto& table = namesToKeys();
+  const auto it = table.find(lowerAscii(name));
+  if (it != table.end()) return it->second;
+  // The system's other names for the same keys ("Right Shift", "Keypad Enter").
+  const SDL_Keycode keyCode = SDL_GetKeyFromName(name.c_str());
+  if (keyCode == SDLK_UNKNOWN) return 0;
+  return fVirtualKey(keyCode, SDL_SCANCODE_UNKNOWN);
+}
+
+int fKeyForCharacter(char32_t character) {
+  if (character == 0) return 0;
+  const char32_t lower = character >= 'A' && character <= 'Z' ? character + 32 : character;
+  for (int vk = 1; vk < 256; ++vk) {
+    const char32_t c = layout()[static_cast<size_t>(vk)];
+    if (c == 0) continue;
+    if (c == character || c == lower || toUpper(c) == character) return vk;
+  }
+  return 0;
+}
 
 int fVirtualKey(int32_t keyCode, int scanCode) {
   // Letters follow what the layout prints (an AZERTY 'A' is A); the digit row

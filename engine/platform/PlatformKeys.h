@@ -10,6 +10,7 @@
 //   mouse buttons: left 1, right 2, middle 4
 
 #include <cstdint>
+#include <string>
 
 namespace KOR::PLATFORM {
 
@@ -19,6 +20,17 @@ namespace KOR::PLATFORM {
 int fVirtualKey(int32_t keyCode, int scanCode);
 // 1, 2 or 4 for the left, right and middle button; 0 for any other.
 int fVirtualButton(int button);
+
+// Key names as the window system spells them ("Escape", "A", "Left Shift",
+// "Keypad 5"), for text that people read and write. fKeyName gives one name
+// per key number ("" for numbers without a key); fKeyFromName accepts those
+// names and the system's other names for the same key, ignoring case, and
+// answers 0 for a name it does not know.
+std::string fKeyName(int virtualKey);
+int fKeyFromName(const std::string& name);
+// The key that types this character on the current layout (letters in
+// either case), 0 when no key does.
+int fKeyForCharacter(char32_t character);
 
 // What the current layout types on a key without modifiers; the table starts
 // as the US layout and learns the real layout from key events.

@@ -1,5 +1,5 @@
 // Game service.
-//   construction and start-up ........ KC_GAME(), fGetGame, fInitialise
+//   construction and start-up ........ KC_GAME(), fGetGame, fReadCommandLine, fInitialise
 //   main loop and pacing ............. fRun, Update, Render, the two gates
 //   settings wrappers ................ resolution, title, cursor, files
 //   engine settings file ............. fEngineConfigLoad / Save
@@ -9,6 +9,8 @@
 #include <pugixml.hpp>
 
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <iterator>
 
 #include "app/KC_APP.h"
@@ -42,6 +44,30 @@ KC_GAME::KC_GAME() : sleepFn(&PLATFORM::fSleep) {
   kcSOUND = nullptr;
   kcRESOUCES = nullptr;
   kcFILESYS = KC_FILESYS::fGet();
+  session.fAddOptions(commandLine);
+}
+
+bool KC_GAME::fReadCommandLine(int argc, const char* const* argv) {
+  std::ostringstream answer;
+  switch (commandLine.fParse(argc, argv, answer, std::cerr)) {
+    case KC_COMMAND_LINE::kDone:
+      // Log lines end without a newline; help and version start on a line of their own.
+      std::cout << "\n" << answer.str() << std::flush;
+      _siExitStatus = 0;
+      return false;
+    case KC_COMMAND_LINE::kError:
+      _siExitStatus = 2;
+      return false;
+    case KC_COMMAND_LINE::kRun:
+      break;
+  }
+  const std::string problem = session.fPrepare();
+  if (!problem.empty()) {
+    std::cerr << commandLine.fProgram() << ": " << problem << "\n";
+    _siExitStatus = 2;
+    return false;
+  }
+  return true;
 }
 
 KC_GAME* KC_GAME::fGetGame() {
@@ -77,6 +103,7 @@ int KC_GAME::fInitialise(const char* name) {
   fLog("Timer initialised");
 
   kcRANDOM = new KC_RANDOM(0);
+  session.fSeed(kcRANDOM);
   fLog("Random initialised");
 
   kcSOUND = new KC_SOUND_MIXER();
@@ -98,15 +125,31 @@ void KC_GAME::fRun() {
     return;
   }
   KC_THREAD::createThread(&KC_GAME::updateSnd, nullptr);
+  // The game's Init has set its rates by now; a replay replaces them.
+  const bool stepZeroEvents = session.fStart(upsLimit, fpsLimit);
+  if (session.fFixedStep()) kcTIMER->fixedStep = session.fStepSeconds();
   running = true;
   KOR::fRun(_eStartLoop, 0);
+  if (stepZeroEvents) {
+    // A replay's events for step 0 reach the input before the first update.
+    KWndProc(kcINPUT, kcAPP);
+    session.fAfterPump();
+  }
   while (running) {
     Update();
     Render();
   }
+  const int status = session.fFinish();
+  if (status != 0) _siExitStatus = status;
 }
 
 bool KC_GAME::timeForUpdate() {
+  if (session.fFixedStep()) {
+    // Every pass runs one step, as fast as the machine allows; the measured
+    // rate follows the game clock so that it too is reproducible.
+    updateAccumulator += session.fStepSeconds();
+    return true;
+  }
   updateAccumulator += pacing.fUpdate();
   if (upsLimit == 0) return true;
   const float target = (1.0f / static_cast<float>(upsLimit)) * static_cast<float>(updateCount + 1);
@@ -133,9 +176,12 @@ void KC_GAME::Update() {
   if (kcTIMER) kcTIMER->fUpdate();
   if (kcRANDOM) kcRANDOM->fUpdate();
   KOR::fRun(_eUpdate, 0);
+  session.fStepDone();
   if (kcINPUT) {
     kcINPUT->fUpdate();
+    session.fBeforePump();
     KWndProc(kcINPUT, kcAPP);
+    session.fAfterPump();
   }
 }
 
@@ -143,7 +189,7 @@ bool KC_GAME::timeForRender() {
   // Runs on every pass: when the update half was skipped, sfDt still holds
   // the last step and is counted once more.
   renderAccumulator += sfDt;
-  if (fpsLimit == 0) return true;
+  if (fpsLimit == 0 || session.fFixedStep()) return true;
   const float target = (1.0f / static_cast<float>(fpsLimit)) * static_cast<float>(renderCount + 1);
   return !(target > renderAccumulator);
 }
@@ -162,6 +208,7 @@ void KC_GAME::Render() {
   if (!kcRENDER || kcRENDER->fBeginScene() != 1) return;
   fCountFrame();
   KOR::fRun(_eRender, 0);
+  session.fFrameDrawn(kcRENDER);
   kcRENDER->fEndScene();
 }
 

@@ -10,6 +10,8 @@
 #include "core/KS_EVENT.h"
 #include "math/KS_COLOR.h"
 #include "math/KS_POINT.h"
+#include "service/KC_COMMAND_LINE.h"
+#include "service/KC_SESSION.h"
 #include "service/KS_GAME_SERVICE.h"
 
 namespace pugi {
@@ -28,6 +30,12 @@ class KC_GAME : public KS_GAME_SERVICE {
   KC_GAME();
   static KC_GAME* fGetGame();
 
+  // Reads the command line (the engine's session options plus whatever the
+  // game added to `commandLine`) before anything is created. False when the
+  // program should end now: help or version shown (status 0) or a bad
+  // command line reported in one line (status 2); the status is left in
+  // _siExitStatus.
+  bool fReadCommandLine(int argc, const char* const* argv);
   int fInitialise(const char* gameName);
   void fRun();
   void Update();
@@ -84,6 +92,8 @@ class KC_GAME : public KS_GAME_SERVICE {
   int renderCount = 0;
   int updateCount = 0;
   SleepFn sleepFn;                 // how the update gate waits; the platform sleep by default
+  KC_COMMAND_LINE commandLine;     // the engine's options, and the game's once it adds them
+  KC_SESSION session;              // seed, fixed step, record and replay, shots, exit step
 };
 
 }  // namespace KOR

@@ -1,0 +1,203 @@
+// The input log: reading the hand-written format, its errors with their line
+// numbers, writing events back, and the recorder giving a replayed log back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input/KC_INPUT.h"
+#include "input/KC_INPUT_LOG.h"
+#include "input/KC_INPUT_RECORDER.h"
+#include "platform/PlatformKeys.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+using KOR::KC_INPUT_LOG;
+using KOR::PLATFORM::WindowEventKind;
+
+const char* const kExample =
+    "ivory-input 1\n"
+    "seed 12345\n"
+    "rates 60 60\n"
+    "120 move 512 384\n"
+    "121 down left\n"
+    "123 up left\n"
+    "200 key-down Escape\n"
+    "201 key-up Escape\n"
+    "250 text Anna\n"
+    "300 focus-lost\n"
+    "310 focus-gained\n"
+    "400 close\n";
+
+TEST(InputLog, ReadsTheExampleWithTextOneCharacterPerStep) {
+  KC_INPUT_LOG log;
+  std::string error;
+  ASSERT_TRUE(log.fParse(std::string("# a comment first\n\n") + kExample, error)) << error;
+  EXPECT_EQ(log.seed, 12345u);
+  EXPECT_EQ(log.ups, 60);
+  EXPECT_EQ(log.fps, 60);
+  struct Expect {
+    int64_t step;
+    WindowEventKind kind;
+    int key;
+    int x, y;
+    char32_t character;
+  };
+  const std::vector<Expect> expected = {
+      {120, WindowEventKind::MouseMove, 0, 512, 384, 0}, {121, WindowEventKind::ButtonDown, 1, 0, 0, 0},
+      {123, WindowEventKind::ButtonUp, 1, 0, 0, 0},      {200, WindowEventKind::KeyDown, 27, 0, 0, 0},
+      {201, WindowEventKind::KeyUp, 27, 0, 0, 0},        {250, WindowEventKind::Text, 0, 0, 0, U'A'},
+      {251, WindowEventKind::Text, 0, 0, 0, U'n'},       {252, WindowEventKind::Text, 0, 0, 0, U'n'},
+      {253, WindowEventKind::Text, 0, 0, 0, U'a'},       {300, WindowEventKind::FocusLost, 0, 0, 0, 0},
+      {310, WindowEventKind::FocusGained, 0, 0, 0, 0},   {400, WindowEventKind::Close, 0, 0, 0, 0},
+  };
+  ASSERT_EQ(log.events.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& got = log.events[i];
+    EXPECT_EQ(got.step, expected[i].step);
+    EXPECT_EQ(got.event.kind, expected[i].kind);
+    EXPECT_EQ(got.event.key, expected[i].key);
+    EXPECT_EQ(got.event.x, expected[i].x);
+    EXPECT_EQ(got.event.y, expected[i].y);
+    EXPECT_EQ(got.event.character, expected[i].character);
+  }
+  EXPECT_TRUE(log.events[0].event.logical);
+}
+
+TEST(InputLog, MalformedLogsNameTheLineAndTheFault) {
+  const std::string head = "ivory-input 1\nseed 1\nrates 60 60\n";
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"", "the log is empty (it must start with 'ivory-input 1')"},
+      {"# only a comment\n", "the log is empty (it must start with 'ivory-input 1')"},
+      {"hello\n", "line 1: not an input log (it must start with 'ivory-input 1')"},
+      {"ivory-input 2\n", "line 1: input log version '2' is not supported (only 1)"},
+      {"ivory-input 1\nrates 60 60\n", "the log has no 'seed' line"},
+      {"ivory-input 1\nseed 1\n", "the log has no 'rates' line"},
+      {"ivory-input 1\nseed 1\n5 close\n", "line 3: 'rates' must come before the first event"},
+      {"ivory-input 1\nseed -1\n", "line 2: 'seed' needs one whole number from 0 to 4294967295"},
+      {"ivory-input 1\nseed 4294967296\n", "line 2: 'seed' needs one whole number from 0 to 4294967295"},
+      {"ivory-input 1\nseed 1\nseed 2\n", "line 3: 'seed' given twice"},
+      {"ivory-input 1\nseed 1\nrates 0 60\n", "line 3: 'rates' needs the update rate (1 to 1000) and the frame rate (0 to 1000)"},
+      {"ivory-input 1\nseed 1\nrates 60\n", "line 3: 'rates' needs the update rate (1 to 1000) and the frame rate (0 to 1000)"},
+      {head + "10 close\nseed 2\n", "line 5: 'seed' must come before the first event"},
+      {head + "abc close\n", "line 4: expected a step number, 'seed' or 'rates', found 'abc'"},
+      {head + "-3 close\n", "line 4: expected a step number, 'seed' or 'rates', found '-3'"},
+      {head + "7\n", "line 4: step 7 has no event"},
+      {head + "7 jump\n", "line 4: unknown event 'jump'"},
+      {head + "7 move 10\n", "line 4: 'move' needs x and y"},
+      {head + "7 move 10 y\n", "line 4: 'move' needs whole numbers for x and y"},
+      {head + "7 down\n", "line 4: 'down' needs one button: left, right or middle"},
+      {head + "7 up sideways\n", "line 4: unknown button 'sideways' (left, right or middle)"},
+      {head + "7 key-down\n", "line 4: 'key-down' needs a key name"},
+      {head + "7 key-up NoSuchKey\n", "line 4: unknown key 'NoSuchKey'"},
+      {head + "7 text\n", "line 4: 'text' needs at least one character"},
+      {head + "7 text \xC3\n", "line 4: the text is not printable UTF-8"},
+      {head + "7 close now\n", "line 4: 'close' takes no argument"},
+      {head + "9 close\n\n# fine\n8 close\n", "line 7: step 8 comes after step 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    KC_INPUT_LOG log;
+    std::string error;
+    EXPECT_FALSE(log.fParse(c.text, error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(log.events.empty());
+  }
+}
+
+TEST(InputLog, KeyNamesGoBothWays) {
+  int named = 0;
+  for (int vk = 1; vk < 256; ++vk) {
+    const std::string name = KOR::PLATFORM::fKeyName(vk);
+    if (name.empty()) continue;
+    ++named;
+    EXPECT_EQ(KOR::PLATFORM::fKeyFromName(name), vk) << name;
+  }
+  EXPECT_GT(named, 90);
+  EXPECT_EQ(KOR::PLATFORM::fKeyName(27), "Escape");
+  EXPECT_EQ(KOR::PLATFORM::fKeyName('A'), "A");
+  // Case does not matter, and the system's other names for a key are taken.
+  EXPECT_EQ(KOR::PLATFORM::fKeyFromName("escape"), 27);
+  EXPECT_EQ(KOR::PLATFORM::fKeyFromName("a"), 'A');
+  EXPECT_EQ(KOR::PLATFORM::fKeyFromName("Right Shift"), 16);
+  EXPECT_EQ(KOR::PLATFORM::fKeyFromName("Return"), 13);
+}
+
+TEST(InputLog, RecordingAReplayedLogWritesItBack) {
+  // Events as the pump hands them on during a replay of kExample (text
+  // already one character per step, mixed with an event inside its steps).
+  std::string text = kExample;
+  text.insert(text.find("300 focus-lost"), "252 key-down Escape\n");
+  KC_INPUT_LOG log;
+  std::string error;
+  ASSERT_TRUE(log.fParse(text, error)) << error;
+  KOR_TEST::TempFolder folder("input_log");
+  KOR::KC_INPUT_RECORDER recorder;
+  ASSERT_TRUE(recorder.fOpen(folder / "out.log"));
+  recorder.fHeader(log.seed, log.ups, log.fps);
+  for (const auto& e : log.events) recorder.fEvent(e.step, e.event);
+  ASSERT_TRUE(recorder.fClose());
+  // The Escape of step 252 falls inside the text's steps; it stays behind
+  // the text line, so the log reads back the same.
+  EXPECT_EQ(KOR_TEST::fReadFile(folder / "out.log"), text);
+}
+
+TEST(InputLog, TextRunsBreakWhereStepsDoNot) {
+  KOR_TEST::TempFolder folder("input_log");
+  KOR::KC_INPUT_RECORDER recorder;
+  ASSERT_TRUE(recorder.fOpen(folder / "out.log"));
+  recorder.fHeader(7, 30, 0);
+  auto text = [](char32_t c) {
+    KOR::PLATFORM::WindowEvent e;
+    e.kind = WindowEventKind::Text;
+    e.character = c;
+    return e;
+  };
+  KOR::PLATFORM::WindowEvent move;
+  move.kind = WindowEventKind::MouseMove;
+  move.x = -4;
+  move.y = 800;
+  recorder.fEvent(3, text(U'x'));
+  recorder.fEvent(4, text(U'\u044F'));  // Cyrillic ya
+  recorder.fEvent(6, text(U'z'));       // a gap: a new line
+  recorder.fEvent(7, move);             // the step the text would go on in: ends it
+  recorder.fEvent(7, text(U'w'));
+  ASSERT_TRUE(recorder.fClose());
+  EXPECT_EQ(KOR_TEST::fReadFile(folder / "out.log"),
+            "ivory-input 1\nseed 7\nrates 30 0\n3 text x\xD1\x8F\n6 text z\n7 move -4 800\n7 text w\n");
+}
+
+TEST(InputLog, AnUnwritableOrUnreadableFileIsRefused) {
+  KOR_TEST::TempFolder folder("input_log");
+  KOR::KC_INPUT_RECORDER recorder;
+  EXPECT_FALSE(recorder.fOpen(folder / "missing/dir/out.log"));
+  KC_INPUT_LOG log;
+  std::string error;
+  EXPECT_FALSE(log.fLoad(folder / "nothing.log", error));
+  EXPECT_EQ(error, "cannot read the file");
+}
+
+// Replayed text reaches the input as a typed character with the key that
+// types it as the last key, or the packet key when no key of the layout does.
+TEST(InputLog, ATypedCharacterReachesTheInput) {
+  KOR::KC_INPUT input;
+  input.fEventCharacter(U'A');
+  EXPECT_EQ(input.typedChar[0], u'A');
+  EXPECT_EQ(input.lastKey, 'A');
+  EXPECT_EQ(input.keys['A'], 0);
+  input.fUpdate();
+  input.fEventCharacter(U'\u00E9');
+  EXPECT_EQ(input.typedChar[0], u'\u00E9');
+  EXPECT_EQ(input.lastKey, KOR::KC_INPUT::kKeyPacket);
+  input.fUpdate();
+  EXPECT_EQ(input.typedChar[0], 0);
+  EXPECT_EQ(input.lastKey, 0);
+}
+
+}  // namespace
