@@ -8,6 +8,16 @@ exe=$1
 dir=$(dirname "$exe")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The close path opens the exit link: a stand-in opener keeps the desktop
+# out of it. Each run saves into a home of its own, so saves can be compared.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+# The game keeps its services for the whole run (see game_smoke.sh).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+home() { mkdir -p "$work/$1/Documents"; export HOME="$work/$1" XDG_DOCUMENTS_DIR="$work/$1/Documents"; }
+
 cd "$dir" || exit 1
 fail=0
 check() {  # description, then the command that must succeed
@@ -27,15 +37,19 @@ rates 60 60
 40 close
 LOG
 
+home one
 "$exe" --replay "$work/hand.log" --record "$work/rec.log" --shot "10:$work/a10.png" --shot "39:$work/a39.png" >"$work/run1.txt" 2>&1
 check "replay ends with status 0 (got $?)" test $? -eq 0
+home two
 "$exe" --replay "$work/hand.log" --shot "10:$work/b10.png" --shot "39:$work/b39.png" >"$work/run2.txt" 2>&1
 check "second replay ends with status 0" test $? -eq 0
 check "shots written" test -s "$work/a10.png" -a -s "$work/a39.png"
 check "shot of step 10 identical" cmp -s "$work/a10.png" "$work/b10.png"
 check "shot of step 39 identical" cmp -s "$work/a39.png" "$work/b39.png"
 check "recording the replay wrote the log back" cmp -s "$work/hand.log" "$work/rec.log"
+check "both replays saved the same files" diff -r "$work/one/Documents" "$work/two/Documents"
 
+home three
 "$exe" --fixed-step --seed 3 --exit-after 20 >"$work/exit.txt" 2>&1
 check "--exit-after ends with status 0" test $? -eq 0
 check "--exit-after ran the loop" grep -qx "Start" "$work/exit.txt"

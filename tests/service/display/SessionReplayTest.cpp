@@ -31,7 +31,9 @@ std::string quoted(const std::string& word) {
 // Runs the probe; its standard output and error together, or only the error
 // when `stdoutFile` takes the output.
 ProbeRun probe(const std::vector<std::string>& args, const std::string& stdoutFile = "") {
-  std::string command = quoted(SESSION_PROBE);
+  // The probe keeps its services for the whole run, as the game does: the
+  // sanitizer build checks it for addresses, not for leaks at exit.
+  std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + quoted(SESSION_PROBE);
   for (const std::string& a : args) command += " " + quoted(a);
   command += stdoutFile.empty() ? " 2>&1" : " 2>&1 >" + quoted(stdoutFile);
   ProbeRun run;
