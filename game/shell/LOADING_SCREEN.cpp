@@ -32,11 +32,11 @@ LOADING_SCREEN::LOADING_SCREEN(const KC_LOCALIZATION_MANAGER* texts) {
   splashTexture2 = fShellFileImage("spl2.jpg");
   splash1 = fCentred(splashTexture1);
   splash2 = fCentred(splashTexture2);
-  const std::string descriptor = texts != nullptr ? texts->fGetValue("bold_font_fnt") : std::string();
-  const std::string picture = texts != nullptr ? texts->fGetValue("bold_font_stroke_png") : std::string();
+  const std::string descriptor = fFontFile(texts, "bold_font_fnt");
+  const std::string picture = fFontFile(texts, "bold_font_stroke_png");
   const pugi::xml_document* document =
-      kcRESOUCES != nullptr ? kcRESOUCES->fSubscribeXmlDocument(descriptor) : nullptr;
-  fontTexture = fShellImage(picture);
+      kcRESOUCES != nullptr && !descriptor.empty() ? kcRESOUCES->fSubscribeXmlDocument(descriptor) : nullptr;
+  fontTexture = picture.empty() ? nullptr : fShellImage(picture);
   font = new KC_FONT(document != nullptr ? document->child("font") : pugi::xml_node(), fontTexture, 600);
   font->fSetColor(MAHJONG_CONSTS::GetInstance().golden_color);
   font->letterSpacing = -3;

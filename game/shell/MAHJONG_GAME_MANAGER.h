@@ -238,6 +238,9 @@ class MAHJONG_GAME_MANAGER {
   // was written.
   bool SavePlayer();
   void PlaySound(const std::string& name);
+  // A sprite of the named picture (centred hot spot); the manager gives the
+  // picture back to the loader when it ends. The caller owns the sprite.
+  KOR::KC_SPRITE* fMakeSprite(const std::string& name);
 
   // --- state ----------------------------------------------------------------------
   int currentPack = 1;                        // 1-6; default 1
@@ -329,7 +332,6 @@ class MAHJONG_GAME_MANAGER {
  private:
   std::vector<std::string> notBuiltLogged;           // screens that logged their line
   std::vector<KOR::KS_TEXTURE*> ownImages;           // subscribed by the manager itself
-  KOR::KC_SPRITE* fMakeSprite(const std::string& name);
   void fWindowSprite(KOR::KC_SPRITE* sprite);
   void fRenderFullScreenBars();
 };

@@ -128,8 +128,7 @@ std::string MAHJONG_GAME_MANAGER::LevelFileName() const {
 
 void MAHJONG_GAME_MANAGER::fMakeHintFrame() {
   if (board == nullptr || hintFrames.frame != nullptr) return;
-  KS_TEXTURE* texture = fShellImage(std::string(res_gamescreen) + "board.png");
-  hintFrames.frame = new KC_SPRITE(texture);
+  hintFrames.frame = fMakeSprite(std::string(res_gamescreen) + "board.png");
   hintFrames.frame->fSetSize(6.0f * _chip_offset_x + _layout_chip_width, 4.0f * _chip_offset_y + _layout_chip_height);
 }
 

@@ -133,14 +133,14 @@ namespace {
 // font is still made and then draws nothing, so every screen can use it.
 KC_FONT* fLoadFont(const KC_LOCALIZATION_MANAGER* texts, const char* descriptorKey, const char* textureKey,
                    std::vector<KS_TEXTURE*>& images) {
-  const std::string descriptor = texts != nullptr ? texts->fGetValue(descriptorKey) : std::string();
-  const std::string picture = texts != nullptr ? texts->fGetValue(textureKey) : std::string();
+  const std::string descriptor = fFontFile(texts, descriptorKey);
+  const std::string picture = fFontFile(texts, textureKey);
   const pugi::xml_document* document =
-      kcRESOUCES != nullptr ? kcRESOUCES->fSubscribeXmlDocument(descriptor) : nullptr;
-  KS_TEXTURE* texture = fShellImage(picture);
+      kcRESOUCES != nullptr && !descriptor.empty() ? kcRESOUCES->fSubscribeXmlDocument(descriptor) : nullptr;
+  KS_TEXTURE* texture = picture.empty() ? nullptr : fShellImage(picture);
   if (texture != nullptr) images.push_back(texture);
   const pugi::xml_node node = document != nullptr ? document->child("font") : pugi::xml_node();
-  if (!node) fLog("font " + std::string(descriptorKey) + ": no descriptor " + descriptor);
+  if (!node) fLog("font " + std::string(descriptorKey) + ": no descriptor \"" + descriptor + "\"");
   return new KC_FONT(node, texture, 600);
 }
 

@@ -4,11 +4,10 @@
 #include "shell/MAHJONG_GAME_MANAGER.h"
 #include "shell/ResourceFolders.h"
 #include "shell/ShellGlobals.h"
-#include "shell/ShellImages.h"
 
 void MAHJONG_GAME_MANAGER::LoadTitleScreen() {
   if (title.background != nullptr) return;
-  title.background = new KOR::KC_SPRITE(fShellImage(std::string(res_bgnd) + "title_screen.jpg"));
+  title.background = fMakeSprite(std::string(res_bgnd) + "title_screen.jpg");
   const KOR::KS_POINT window = fShellWindowSize();
   title.background->fSetPos(window.x / 2.0f, window.y / 2.0f - 1.0f, 0.0f);
 }

@@ -1,7 +1,9 @@
 #include "shell/ShellImages.h"
 
 #include "core/KorGlobals.h"
+#include "core/KorLog.h"
 #include "render/KC_RENDER.h"
+#include "resources/KC_LOCALIZATION_MANAGER.h"
 #include "render/KC_SPRITE.h"
 #include "resources/KC_RESOURCE_LOADER.h"
 
@@ -38,4 +40,11 @@ void fSetSpriteAlpha(KC_SPRITE* sprite, int alpha) {
   KS_COLOR corners[4];
   for (int corner = 0; corner < 4; ++corner) corners[corner] = (sprite->fGetColor(corner) & 0x00FFFFFFu) | a;
   sprite->fSetColor(corners[0], corners[1], corners[2], corners[3]);
+}
+
+std::string fFontFile(const KC_LOCALIZATION_MANAGER* texts, const char* key) {
+  const std::string value = texts != nullptr ? texts->fGetValue(key) : std::string(KC_LOCALIZATION_MANAGER::kNotFound);
+  if (value != KC_LOCALIZATION_MANAGER::kNotFound) return value;
+  fLog(std::string("The text table names no ") + key);
+  return std::string();
 }

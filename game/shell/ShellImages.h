@@ -21,3 +21,11 @@ void fShellFreeFileImage(KOR::KS_TEXTURE* texture);
 // The sprite's four corners get this alpha (clamped to 0-255); their
 // colours stay. Null is fine.
 void fSetSpriteAlpha(KOR::KC_SPRITE* sprite, int alpha);
+
+namespace KOR {
+class KC_LOCALIZATION_MANAGER;
+}
+// The file a font key of the text table names; empty (after a log line)
+// when the table has no such row, so nothing is asked of the loader by the
+// table's "not found" text.
+std::string fFontFile(const KOR::KC_LOCALIZATION_MANAGER* texts, const char* key);

@@ -8,11 +8,32 @@
 #  - the exit link play.url was handed to the opener exactly once,
 #  - every "No resource" line names a resource no pack holds (art not drawn
 #    yet is allowed; a resource the data has must load).
+# A second argument runs a copy of the game with parts of its data taken
+# away: the game must still load to the title and close cleanly, except
+# without play.url, where it shows its warning and ends with code -1.
+#   fonts      the font pack            splashes   both splash pictures
+#   config     the configuration pack   (texts, constants, effects)
+#   url        play.url
 set -u
 exe=$1
+case=${2:-}
 dir=$(cd "$(dirname "$exe")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ -n "$case" ]; then
+  mkdir -p "$work/game"
+  cp -r "$dir/Resources" "$dir/play.url" "$work/game/"
+  cp "$exe" "$work/game/"
+  dir="$work/game"
+  exe="$dir/$(basename "$exe")"
+  case $case in
+    fonts) rm "$dir/Resources/data/fonts" ;;
+    splashes) rm "$dir/Resources/spl1.jpg" "$dir/Resources/spl2.jpg" ;;
+    config) rm "$dir/Resources/XML/config" ;;
+    url) rm "$dir/play.url" ;;
+    *) echo "unknown case $case"; exit 2 ;;
+  esac
+fi
 mkdir -p "$work/home" "$work/bin"
 cat >"$work/bin/xdg-open" <<OPENER
 #!/bin/sh
@@ -40,6 +61,14 @@ wait "$pid" || status=$?
 for _ in $(seq 1 40); do [ -s "$work/opened" ] && break; sleep 0.05; done
 
 fail=0
+if [ "$case" = url ]; then
+  grep -q "message box \[warning\]: " "$log" || { echo "no warning box"; fail=1; }
+  grep -q "Loading done" "$log" && { echo "loaded without play.url"; fail=1; }
+  [ "$status" -eq 255 ] || { echo "exit status $status (want 255)"; fail=1; }
+  [ ! -s "$work/opened" ] || { echo "exit link opened without play.url"; fail=1; }
+  [ "$fail" -eq 0 ] || cat "$log"
+  exit $fail
+fi
 for line in "Loading done" "============================================================================"; do
   grep -qxF -- "$line" "$log" || { echo "missing log line: '$line'"; fail=1; }
 done
@@ -59,5 +88,5 @@ while read -r name; do
   fi
 done < <({ grep -o 'message box \[No resource\]: .*$' "$log" | sed 's/^message box \[No resource\]: //'
            sed -n 's/^No resource \(.*\)$/\1/p' "$log"; } | sort -u)
-[ "$fail" -eq 0 ] || cat "$log"
+[ "$fail" -eq 0 ] && [ -z "${SHOW_LOG:-}" ] || cat "$log"
 exit $fail
