@@ -22,6 +22,7 @@ MAHJONG_GAME_MANAGER* _manager = nullptr;   // lives until the process ends
 LOADING_SCREEN* _loading = nullptr;         // while loading
 int _percent = 0;                           // the manager's loading stage
 bool _loaded = false;                       // true once loading has finished
+bool _framed = false;                       // the first frame was drawn
 
 KU_EVENT_ARG Init(KU_EVENT_ARG) {
   fLog("cd: " + kcFILESYS->fGetCurrentDirectory());
@@ -73,6 +74,11 @@ KU_EVENT_ARG Update(KU_EVENT_ARG) {
 }
 
 KU_EVENT_ARG Render(KU_EVENT_ARG) {
+  if (!_framed) {
+    // Start-up time is measured up to this line.
+    _framed = true;
+    fLog("First frame");
+  }
   if (_manager == nullptr) return 0;
   if (!_loaded) {
     if (_loading != nullptr) _loading->fRender(_percent);
