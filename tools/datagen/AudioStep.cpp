@@ -1,11 +1,12 @@
 #include "datagen/AudioStep.h"
 
+#include <cmath>
 #include <mutex>
 #include <thread>
 
 #include "datagen/FileIO.h"
+#include "datagen/SoundLevel.h"
 #include "datagen/Synth.h"
-#include "datagen/VorbisWriter.h"
 
 namespace datagen {
 
@@ -49,9 +50,14 @@ void AudioStep::Build() {
     const auto file = data / "sounds" / (name.substr(0, name.size() - 4) + ".txt");
     Score score;
     if (!load(file, score)) continue;
-    const std::vector<float> mono = Synth::RenderMono(score);
-    out.Add(name, VorbisWriter::Encode(mono, 1, Synth::kRate, 0.4f, serial++));
-    gen.Diag().Note("effect " + name + ": " + std::to_string(mono.size() * 1000 / Synth::kRate) + " ms");
+    // Stereo, though centred: the mixer places mono sources in space (away
+    // from the listener, and behind), which costs them some 10 dB against
+    // the stereo music; stereo sources it plays as they are.
+    std::vector<float> stereo = Synth::RenderStereo(score);
+    const double loudness = SoundLevel::Level(stereo, 2, Synth::kRate, false, score.trim);
+    out.Add(name, SoundLevel::Encode(stereo, 2, Synth::kRate, 0.4f, serial++));
+    gen.Diag().Note("effect " + name + ": " + std::to_string(stereo.size() / 2 * 1000 / Synth::kRate) + " ms, " +
+                    std::to_string(static_cast<int>(std::lround(loudness))) + " LUFS");
   }
 
   // Tracks: every data/music/trackNN.txt, two at a time.
@@ -70,8 +76,9 @@ void AudioStep::Build() {
       }
       Score score;
       if (!load(tracks[i], score)) continue;
-      const std::vector<float> stereo = Synth::RenderStereo(score, gen.Options().musicSeconds);
-      std::string ogg = VorbisWriter::Encode(stereo, 2, Synth::kRate, 0.25f, 2000 + static_cast<int>(i));
+      std::vector<float> stereo = Synth::RenderStereo(score, gen.Options().musicSeconds);
+      SoundLevel::Level(stereo, 2, Synth::kRate, true, score.trim);
+      std::string ogg = SoundLevel::Encode(stereo, 2, Synth::kRate, 0.25f, 2000 + static_cast<int>(i));
       std::lock_guard<std::mutex> hold(lock);
       const std::string name = tracks[i].stem().string() + ".ogg";
       diag.Note("music " + name + ": " + std::to_string(stereo.size() / 2 / Synth::kRate) + " s, " +

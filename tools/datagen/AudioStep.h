@@ -1,8 +1,8 @@
 #pragma once
 // Sound: the sixteen effects (data/sounds/<name>.txt, each a short score)
-// as mono Ogg Vorbis and the music tracks (data/music/trackNN.txt) as
-// stereo, all stored under their bare names in "data/audio". The tracks
-// are rendered on two threads.
+// and the music tracks (data/music/trackNN.txt) as stereo Ogg Vorbis,
+// levelled by loudness (SoundLevel), all stored under their bare names in
+// "data/audio". The tracks are rendered on two threads.
 #include "datagen/Generator.h"
 
 namespace datagen {

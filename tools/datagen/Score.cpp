@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 namespace datagen {
@@ -27,6 +28,9 @@ struct Section {
   std::vector<std::vector<int>> chords;                   // per bar
   std::map<std::string, std::vector<ScoreNote>> written;  // voice -> notes in beats from section start
   std::map<std::string, std::string> automatic;           // voice -> pattern
+  std::map<std::string, int> shift;                       // voice -> semitones
+  std::set<std::string> inherited;                        // voices still as copied from the model
+  bool chordsInherited = false;
   double beats = 0;
 };
 
@@ -39,8 +43,27 @@ std::vector<ScoreNote> Pattern(const std::string& pattern, const std::vector<std
     if (c.empty()) continue;
     const double t0 = static_cast<double>(bar) * meter;
     if (pattern == "root") {
+      // The root doubled an octave up, so small speakers still carry the bass line.
       out.push_back({t0, meter / 2.0, static_cast<double>(c[0] - 12), 0.9});
+      out.push_back({t0, meter / 2.0, static_cast<double>(c[0]), 0.4});
       out.push_back({t0 + meter / 2.0, meter / 2.0, static_cast<double>(c[0] - 12 + 7), 0.7});
+      out.push_back({t0 + meter / 2.0, meter / 2.0, static_cast<double>(c[0] + 7), 0.3});
+    } else if (pattern == "octaves") {
+      for (int b = 0; b < meter; ++b)
+        out.push_back({t0 + b, 0.9, static_cast<double>(c[0] - (b % 2 ? 0 : 12)), b == 0 ? 0.9 : 0.6});
+    } else if (pattern == "alberti") {
+      // Eighths low, high, middle, high over the chord.
+      static const int order[4] = {0, 2, 1, 2};
+      for (int i = 0; i < meter * 2; ++i) {
+        const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(order[i % 4]), c.size() - 1);
+        out.push_back({t0 + i * 0.5, 0.6, static_cast<double>(c[k] + 12), i % 2 ? 0.45 : 0.6});
+      }
+    } else if (pattern == "waltz") {
+      // The root on the first beat, the chord on the others.
+      out.push_back({t0, 1.0, static_cast<double>(c[0] - 12), 0.85});
+      for (int b = 1; b < meter; ++b)
+        for (std::size_t k = 1; k < c.size(); ++k)
+          out.push_back({t0 + b, 0.7, static_cast<double>(c[k] + 12), 0.4});
     } else if (pattern == "hold") {
       for (int n : c) out.push_back({t0, static_cast<double>(meter), static_cast<double>(n + 12), 0.6});
     } else if (pattern == "arp") {
@@ -141,8 +164,12 @@ bool Score::Parse(const std::string& text, const std::string& where, Diagnostics
       words >> reverb;
     } else if (key == "length") {
       words >> cut;
-    } else if (key == "gain") {
-      words >> gain;
+    } else if (key == "trim") {
+      words >> trim;
+    } else if (key == "presence") {
+      words >> presence;
+    } else if (key == "lows") {
+      words >> lows;
     } else if (key == "voice") {
       ScoreVoice v;
       words >> v.name >> v.instrument >> v.volume >> v.pan;
@@ -151,6 +178,19 @@ bool Score::Parse(const std::string& text, const std::string& where, Diagnostics
     } else if (key == "section") {
       words >> currentName;
       current = &sections[currentName];
+      std::string like, model;
+      if (words >> like >> model) {
+        auto it = sections.find(model);
+        if (like != "like" || it == sections.end() || model == currentName) {
+          diag.Error(at, "section NAME like EARLIER_SECTION");
+        } else {
+          *current = it->second;
+          current->inherited.clear();
+          for (const auto& [voice, notes] : current->written) current->inherited.insert(voice);
+          for (const auto& [voice, pattern] : current->automatic) current->inherited.insert(voice);
+          current->chordsInherited = true;
+        }
+      }
     } else if (key == "end") {
       current = nullptr;
     } else if (key == "form") {
@@ -161,6 +201,8 @@ bool Score::Parse(const std::string& text, const std::string& where, Diagnostics
         diag.Error(at, "chords belong inside a section");
         continue;
       }
+      if (current->chordsInherited) current->chords.clear();
+      current->chordsInherited = false;
       std::string c;
       while (words >> c) {
         if (c == "|") continue;
@@ -176,6 +218,19 @@ bool Score::Parse(const std::string& text, const std::string& where, Diagnostics
       Section& s = current ? *current : loose;
       std::string token;
       words >> token;
+      if (token == "shift") {
+        int by = 0;
+        words >> by;
+        s.shift[key] += by;
+        continue;
+      }
+      // The first line of a voice in a variation replaces its copied part.
+      if (s.inherited.erase(key) || token == "rest") {
+        s.written.erase(key);
+        s.automatic.erase(key);
+        s.shift.erase(key);
+      }
+      if (token == "rest") continue;
       if (token == "auto") {
         std::string pattern;
         words >> pattern;
@@ -248,19 +303,24 @@ bool Score::Parse(const std::string& text, const std::string& where, Diagnostics
     length = std::ceil(length / meter - 1e-9) * meter;
     for (const auto& [voice, notes] : s.written) {
       const int vi = voiceIndex(voice);
+      const int by = s.shift.count(voice) ? s.shift.at(voice) : 0;
       for (ScoreNote n : notes) {
         n.start += offset;
+        n.midi += by;
         voices[static_cast<std::size_t>(vi)].notes.push_back(n);
       }
     }
     for (const auto& [voice, pattern] : s.automatic) {
       bool ok = true;
       const int vi = voiceIndex(voice);
+      const int by = s.shift.count(voice) ? s.shift.at(voice) : 0;
       for (ScoreNote n : Pattern(pattern, s.chords, meter, ok)) {
         n.start += offset;
+        n.midi += by;
         voices[static_cast<std::size_t>(vi)].notes.push_back(n);
       }
-      if (!ok) diag.Error(where, "unknown accompaniment \"" + pattern + "\" (root, hold, arp, roll, pulse)");
+      if (!ok)
+        diag.Error(where, "unknown accompaniment \"" + pattern + "\" (root, octaves, hold, arp, roll, pulse, alberti, waltz)");
     }
     offset += length;
   }

@@ -80,6 +80,54 @@ class Room {
   std::vector<Line> passes;
 };
 
+// One filter section (the usual cookbook shapes), direct form I.
+struct Biquad {
+  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double Run(double x) {
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+  static Biquad Make(double b0, double b1, double b2, double a0, double a1, double a2) {
+    Biquad q;
+    q.b0 = b0 / a0;
+    q.b1 = b1 / a0;
+    q.b2 = b2 / a0;
+    q.a1 = a1 / a0;
+    q.a2 = a2 / a0;
+    return q;
+  }
+  static Biquad Peak(double hz, double q, double db) {
+    if (db == 0) return Biquad();
+    const double a = std::pow(10.0, db / 40.0), w = 2 * kPi * hz / kSampleRate, alpha = std::sin(w) / (2 * q);
+    return Make(1 + alpha * a, -2 * std::cos(w), 1 - alpha * a, 1 + alpha / a, -2 * std::cos(w), 1 - alpha / a);
+  }
+  static Biquad LowShelf(double hz, double db) {
+    if (db == 0) return Biquad();
+    const double a = std::pow(10.0, db / 40.0), w = 2 * kPi * hz / kSampleRate;
+    const double alpha = std::sin(w) / 2 * std::sqrt(2.0), c = std::cos(w), r = 2 * std::sqrt(a) * alpha;
+    return Make(a * ((a + 1) - (a - 1) * c + r), 2 * a * ((a - 1) - (a + 1) * c), a * ((a + 1) - (a - 1) * c - r),
+                (a + 1) + (a - 1) * c + r, -2 * ((a - 1) + (a + 1) * c), (a + 1) + (a - 1) * c - r);
+  }
+};
+
+// Removes any constant offset (a first-order high-pass near 5 Hz).
+struct DcBlocker {
+  double x1 = 0, y1 = 0;
+  double Run(double x) {
+    const double y = x - x1 + 0.9993 * y1;
+    x1 = x;
+    y1 = y;
+    return y;
+  }
+};
+
+constexpr double kWorkingPeak = 0.5;
+
 double Tail(const std::string& instrument) {
   if (instrument == "pluck") return 3.0;
   if (instrument == "bell" || instrument == "chime") return 3.5;
@@ -94,7 +142,7 @@ double Tail(const std::string& instrument) {
 
 bool Synth::KnownInstrument(const std::string& name) {
   for (const char* known : {"pluck", "bell", "chime", "flute", "pad", "bass", "marimba", "click", "clack", "swish",
-                            "crack", "coin", "buzz"})
+                            "crack", "coin", "buzz", "tile", "fiddle"})
     if (name == known) return true;
   return false;
 }
@@ -112,12 +160,16 @@ void Synth::Note(const std::string& instrument, const ScoreNote& note, double se
     // long, softened a little on every trip; a lifted finger damps it.
     const std::size_t period = std::max<std::size_t>(2, static_cast<std::size_t>(kSampleRate / f));
     std::vector<double> line(period);
-    double prev = 0;
+    double prev = 0, mean = 0;
     for (double& s : line) {
       const double x = noise.Next();
       s = 0.5 * (x + prev);
       prev = x;
+      mean += s;
     }
+    // A burst with an average would circulate as a constant offset.
+    mean /= static_cast<double>(period);
+    for (double& s : line) s -= mean;
     const double keep = std::pow(0.001, 1.0 / (std::max(0.9, 3.2 - (note.midi - 60) * 0.06) * f));
     const double muted = std::pow(0.001, 1.0 / (0.35 * f));
     const double bodyDecay = std::exp(-2.5 / kSampleRate);
@@ -167,6 +219,52 @@ void Synth::Note(const std::string& instrument, const ScoreNote& note, double se
     }
     return;
   }
+  if (instrument == "tile") {
+    // A tile of bone on wood: a brief contact noise, bright, then a few
+    // inharmonic body modes that fall 20 dB within some 40 ms. The pitch names the
+    // lowest mode; the velocity, how hard the tile is set down.
+    static const double ratio[4] = {1.0, 2.32, 4.25, 6.63};
+    static const double amp[4] = {1.0, 0.85, 0.55, 0.3};
+    static const double tau[4] = {0.018, 0.013, 0.008, 0.005};
+    double phase[4] = {0, 0.25, 0.5, 0.75}, fall[4], level[4];
+    for (int m = 0; m < 4; ++m) {
+      fall[m] = decay(1.0 / tau[m]);
+      level[m] = amp[m];
+    }
+    const double centre = std::clamp(f * 4.0, 2500.0, 6500.0);
+    const double k = 2 * std::sin(kPi * centre / kSampleRate);
+    double lp = 0, bp = 0, click = 1;
+    const double clickFall = decay(1.0 / 0.0025);
+    for (std::size_t i = 0; i < n; ++i) {
+      const double t = i / kSampleRate;
+      lp += k * bp;
+      const double hp = noise.Next() - lp - 0.9 * bp;
+      bp += k * hp;
+      double body = 0;
+      for (int m = 0; m < 4; ++m) {
+        body += FastSin(phase[m]) * level[m];
+        phase[m] += f * ratio[m] * (1 + 0.04 * std::exp(-t / 0.004)) / kSampleRate;
+        level[m] *= fall[m];
+      }
+      out[i] = static_cast<float>(v * (bp * click * 0.9 + body * 0.55) * std::min(1.0, t / 0.0004));
+      click *= clickFall;
+    }
+    return;
+  }
+  if (instrument == "fiddle") {
+    // A bowed string: a bright tone of falling harmonics, a slow bow, and a
+    // vibrato that grows in once the note has settled.
+    double ph = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double t = i / kSampleRate;
+      double sum = 0;
+      for (int h = 1; h <= 8; ++h) sum += FastSin(ph * h + 0.1 * h) / (h * (1.0 + 0.15 * h));
+      const double vib = t > 0.25 ? 0.005 * FastSin(5.3 * t) * std::min(1.0, (t - 0.25) / 0.4) : 0;
+      out[i] = static_cast<float>(v * (sum * 0.5 + 0.02 * noise.Next()) * Envelope(t, 0.08, seconds, 0.18));
+      ph += step * (1 + vib);
+    }
+    return;
+  }
   double p = 0, e1 = 1, e2 = 1, e3 = 1;
   const bool chime = instrument == "chime";
   const double d1 = decay(instrument == "bell" || chime ? (chime ? 1.6 : 0.8)
@@ -190,8 +288,9 @@ void Synth::Note(const std::string& instrument, const ScoreNote& note, double se
       s *= Envelope(t, 0.09, seconds, 0.2) * 0.55;
       p += step * vib;
     } else if (instrument == "bass") {
-      s = FastSin(p) + 0.25 * FastSin(2 * p);
-      s *= Envelope(t, 0.012, seconds, 0.25) * (0.55 + 0.45 * e1) * 0.7;
+      // Upper harmonics, fading after the pluck, let small speakers sketch the line.
+      s = FastSin(p) + (0.45 * FastSin(2 * p) + 0.25 * FastSin(3 * p) + 0.12 * FastSin(4 * p)) * (0.5 + 0.5 * e2);
+      s *= Envelope(t, 0.012, seconds, 0.25) * (0.55 + 0.45 * e1) * 0.6;
     } else if (instrument == "marimba") {
       s = FastSin(p) * e1 + 0.35 * FastSin(p * 3.93) * e2 + 0.12 * FastSin(p * 9.2) * e3;
       s *= std::min(1.0, t / 0.002) * 0.7;
@@ -252,22 +351,31 @@ std::vector<float> Synth::RenderStereo(const Score& score, double maxSeconds) {
   }
   Room left(0), right(23);
   std::vector<float> out(frames * 2);
-  double peak = 1e-9;
   const double wet = std::clamp(score.reverb, 0.0, 1.0);
+  // Tone shaping on the finished mix, then a blocker for any constant offset.
+  Biquad presence[2] = {Biquad::Peak(3000, 0.8, score.presence), Biquad::Peak(3000, 0.8, score.presence)};
+  Biquad lows[2] = {Biquad::LowShelf(150, score.lows), Biquad::LowShelf(150, score.lows)};
+  DcBlocker dc[2];
+  double peak = 1e-9;
   for (std::size_t i = 0; i < frames; ++i) {
     const double l = dry[i * 2], r = dry[i * 2 + 1];
     const double input = (l + r) * 0.015;
-    const double a = l * (1 - wet * 0.5) + left.Process(input) * wet;
-    const double b = r * (1 - wet * 0.5) + right.Process(input) * wet;
-    out[i * 2] = static_cast<float>(a);
-    out[i * 2 + 1] = static_cast<float>(b);
-    peak = std::max({peak, std::abs(a), std::abs(b)});
+    const double ch[2] = {l * (1 - wet * 0.5) + left.Process(input) * wet, r * (1 - wet * 0.5) + right.Process(input) * wet};
+    for (int c = 0; c < 2; ++c) {
+      const double y = dc[c].Run(lows[c].Run(presence[c].Run(ch[c])));
+      out[i * 2 + static_cast<std::size_t>(c)] = static_cast<float>(y);
+      peak = std::max(peak, std::abs(y));
+    }
   }
-  const double scale = std::clamp(score.gain, 0.05, 1.0) / peak;
+  // A working level only: the sound's loudness is set afterwards.
+  const double scale = kWorkingPeak / peak;
   const std::size_t fade = static_cast<std::size_t>(std::min(0.4, length * 0.1) * kSampleRate) + 1;
   for (std::size_t i = 0; i < frames; ++i) {
     double g = scale;
-    if (maxSeconds > 0 && i + fade > frames) g *= static_cast<double>(frames - i) / fade;
+    if (maxSeconds > 0 && i + fade > frames) {
+      const double x = static_cast<double>(frames - i) / fade;  // 1 ... 0
+      g *= 0.5 - 0.5 * std::cos(kPi * x);
+    }
     out[i * 2] = static_cast<float>(out[i * 2] * g);
     out[i * 2 + 1] = static_cast<float>(out[i * 2 + 1] * g);
   }
@@ -276,19 +384,6 @@ std::vector<float> Synth::RenderStereo(const Score& score, double maxSeconds) {
   while (last > 1 && std::abs(out[(last - 1) * 2]) < 2e-4f && std::abs(out[(last - 1) * 2 + 1]) < 2e-4f) --last;
   out.resize(std::max<std::size_t>(last, 1) * 2);
   return out;
-}
-
-std::vector<float> Synth::RenderMono(const Score& score) {
-  const std::vector<float> stereo = RenderStereo(score);
-  std::vector<float> mono(stereo.size() / 2);
-  float peak = 1e-9f;
-  for (std::size_t i = 0; i < mono.size(); ++i) {
-    mono[i] = 0.5f * (stereo[i * 2] + stereo[i * 2 + 1]);
-    peak = std::max(peak, std::abs(mono[i]));
-  }
-  const float scale = static_cast<float>(std::clamp(score.gain, 0.05, 1.0)) / peak;
-  for (float& s : mono) s *= scale;
-  return mono;
 }
 
 }  // namespace datagen

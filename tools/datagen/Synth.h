@@ -1,9 +1,11 @@
 #pragma once
 // Renders a score into sound: each note by its voice's instrument (plucked
-// string, bell, flute, pad, bass, marimba, and the effect sounds click,
-// clack, swish, crack, coin, buzz), panned, then a room reverb and a peak
-// level. Everything is computed from the score and fixed seeds, so the same
-// score gives the same samples.
+// string, bell, chime, flute, fiddle, pad, bass, marimba, and the effect
+// sounds click, clack, tile, swish, crack, coin, buzz), panned, then a room
+// reverb, the score's tone shaping, a blocker for constant offsets, and a
+// working peak level (the loudness is set afterwards, by SoundLevel).
+// Everything is computed from the score and fixed seeds, so the same score
+// gives the same samples.
 #include <string>
 #include <vector>
 
@@ -19,8 +21,6 @@ class Synth {
   static bool KnownInstrument(const std::string& name);
   // Interleaved stereo samples; maxSeconds > 0 cuts the piece there (with a short fade).
   static std::vector<float> RenderStereo(const Score& score, double maxSeconds = 0);
-  // Mono samples, for effects: the stereo render folded to one channel.
-  static std::vector<float> RenderMono(const Score& score);
 
  private:
   static void Note(const std::string& instrument, const ScoreNote& note, double seconds, uint32_t seed,

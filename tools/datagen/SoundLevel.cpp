@@ -1,0 +1,103 @@
+#include "datagen/SoundLevel.h"
+
+#include <cmath>
+
+#include "audiocheck/LoudnessMeter.h"
+#include "audiocheck/OggDecoder.h"
+#include "audiocheck/TruePeak.h"
+#include "datagen/VorbisWriter.h"
+
+namespace datagen {
+
+namespace {
+
+constexpr double kEncoderRoom = 0.5;  // dB left under the ceiling before encoding
+constexpr double kMostLimited = 14.0;  // dB an effect's peaks may be held down
+
+audiocheck::AudioClip Clip(const std::vector<float>& samples, int channels, int rate) {
+  audiocheck::AudioClip clip;
+  clip.channels = channels;
+  clip.rate = rate;
+  clip.samples = samples;
+  return clip;
+}
+
+void Scale(std::vector<float>& samples, double db) {
+  const float g = static_cast<float>(std::pow(10.0, db / 20.0));
+  for (float& s : samples) s *= g;
+}
+
+// A look-ahead peak limiter: the gain each sample needs to stay under the
+// threshold, taken as the least over +-1.5 ms, eased back over some 30 ms,
+// and averaged over +-1.5 ms, so the gain moves smoothly and is already down
+// when the peak arrives.
+void Limit(std::vector<float>& samples, int channels, int rate, double threshold) {
+  const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+  const std::size_t side = static_cast<std::size_t>(rate * 0.0015);
+  std::vector<double> need(frames, 1.0), least(frames, 1.0), gain(frames, 1.0);
+  for (std::size_t i = 0; i < frames; ++i)
+    for (int c = 0; c < channels; ++c) {
+      const double a = std::abs(samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)]);
+      if (a > threshold) need[i] = std::min(need[i], threshold / a);
+    }
+  for (std::size_t i = 0; i < frames; ++i)
+    for (std::size_t j = i > side ? i - side : 0; j <= std::min(frames - 1, i + side); ++j) least[i] = std::min(least[i], need[j]);
+  const double release = 1.0 - std::exp(-1.0 / (0.03 * rate));
+  double held = 1.0;
+  for (std::size_t i = 0; i < frames; ++i) {
+    held = std::min(least[i], held + (1.0 - held) * release);
+    least[i] = held;
+  }
+  for (std::size_t i = 0; i < frames; ++i) {
+    double sum = 0;
+    std::size_t count = 0;
+    for (std::size_t j = i > side ? i - side : 0; j <= std::min(frames - 1, i + side); ++j, ++count) sum += least[j];
+    gain[i] = sum / static_cast<double>(count);
+  }
+  for (std::size_t i = 0; i < frames; ++i)
+    for (int c = 0; c < channels; ++c) samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] *= static_cast<float>(gain[i]);
+}
+
+}  // namespace
+
+double SoundLevel::Level(std::vector<float>& samples, int channels, int rate, bool music, double trim) {
+  auto loudness = [&](const std::vector<float>& now) {
+    const audiocheck::LoudnessMeter meter(Clip(now, channels, rate));
+    return music ? meter.Integrated() : meter.MaxWindow(0.4, 0.01);
+  };
+  auto truePeak = [&](const std::vector<float>& now) {
+    return audiocheck::TruePeak::ToDb(audiocheck::TruePeak::Of(Clip(now, channels, rate)));
+  };
+  const double ceiling = kCeiling - kEncoderRoom;
+  double now = loudness(samples);
+  if (now <= audiocheck::LoudnessMeter::kSilence) return now;
+  const double target = (music ? kMusicReference : kEffectReference) + trim;
+  Scale(samples, target - now);
+  // A knock or a tick is mostly peak: the limiter takes its sharpest edge
+  // off (up to kMostLimited dB), so short effects can be as loud as the rest.
+  double over = truePeak(samples) - ceiling;
+  if (!music && over > 0) {
+    if (over > kMostLimited) Scale(samples, kMostLimited - over);
+    Limit(samples, channels, rate, std::pow(10.0, (ceiling - 1.5) / 20.0));  // room for what lies between samples
+    // Regain what the limiter took where it stayed within the ceiling.
+    Scale(samples, std::min(0.0, target - loudness(samples)));
+  }
+  over = truePeak(samples) - ceiling;
+  if (over > 0) Scale(samples, -over);
+  return loudness(samples);
+}
+
+std::string SoundLevel::Encode(std::vector<float>& samples, int channels, int rate, float quality, int serial) {
+  std::string ogg;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    ogg = VorbisWriter::Encode(samples, channels, rate, quality, serial);
+    audiocheck::AudioClip decoded;
+    if (!audiocheck::OggDecoder::Decode(ogg, decoded)) break;
+    const double peak = audiocheck::TruePeak::ToDb(audiocheck::TruePeak::Of(decoded));
+    if (peak <= kCeiling - 0.05) break;
+    Scale(samples, kCeiling - 0.2 - peak);
+  }
+  return ogg;
+}
+
+}  // namespace datagen
