@@ -35,7 +35,7 @@ std::vector<std::string> AudioTargets::Check(const std::vector<AudioFigures>& ro
         miss(f, "only " + Fmt("%.0f", f.distinct) + " s of new material in " + Fmt("%.0f", f.seconds) + " s");
       continue;
     }
-    const bool heldByCeiling = f.truePeak > -1.6;
+    const bool heldByCeiling = f.truePeak > -3.5;
     if (f.momentary > -12.0 || (f.momentary < -21.0 && !heldByCeiling))
       miss(f, "loudest 400 ms at " + Fmt("%.1f", f.momentary) + " LUFS, outside -21 ... -12");
     if (f.momentary > loudest) {

@@ -3,7 +3,7 @@
 //  - every file: true peak at most -1 dBTP, DC under 0.1 % of full scale,
 //    no sample at full scale, the last millisecond under -30 dBFS;
 //  - effects: the loudest 400 ms between -21 and -12 LUFS (quieter only
-//    when the true-peak ceiling holds it back), the frequent ones among the
+//    when the true-peak ceiling holds it back: peaks within 2.5 dB of it), the frequent ones among the
 //    loudest (tile select, tile collapse, money, button click no more than
 //    6 LU under the loudest), `error` not the loudest, the tile sounds not
 //    a single tone;

@@ -10,6 +10,7 @@ namespace audiocheck {
 namespace {
 
 constexpr long kSearch = 4096;          // frames either side of the clock's frame
+constexpr long kRunSearch = 600;        // the same, for a start placed after the one before
 constexpr std::size_t kMatch = 16384;  // frames of the effect matched at most
 
 struct Placed {
@@ -30,7 +31,7 @@ float Mono(const AudioClip& clip, std::size_t i) {
 // The frame near `guess` where the effect best matches the mix. Both are
 // differenced first: the music's weight lies low, the effects' high, and the
 // difference lets the effect stand out of the correlation.
-std::size_t Locate(const AudioClip& mix, const AudioClip& effect, std::size_t guess, double& fit) {
+std::size_t Locate(const AudioClip& mix, const AudioClip& effect, std::size_t guess, long search, double& fit) {
   const std::size_t n = std::min(kMatch, effect.Frames()) - 1;
   std::vector<double> e(n);
   double energy = 0;
@@ -38,8 +39,8 @@ std::size_t Locate(const AudioClip& mix, const AudioClip& effect, std::size_t gu
     e[i] = Mono(effect, i + 1) - Mono(effect, i);
     energy += e[i] * e[i];
   }
-  const long from = std::max(0L, static_cast<long>(guess) - kSearch);
-  const long to = std::min(static_cast<long>(mix.Frames()) - static_cast<long>(n) - 1, static_cast<long>(guess) + kSearch);
+  const long from = std::max(0L, static_cast<long>(guess) - search);
+  const long to = std::min(static_cast<long>(mix.Frames()) - static_cast<long>(n) - 1, static_cast<long>(guess) + search);
   std::vector<std::vector<double>> d(static_cast<std::size_t>(mix.channels));
   for (int c = 0; c < mix.channels; ++c) {
     auto& dc = d[static_cast<std::size_t>(c)];
@@ -79,7 +80,12 @@ std::vector<MixFinding> MixAnalysis::Measure(const AudioClip& mix, const std::ve
     Placed p;
     p.event = &ev;
     p.effect = &it->second;
-    p.onset = Locate(mix, it->second, ev.frame, p.fit);
+    // In a quick run the clock's steps between starts are exact enough to
+    // place each start after the one before; the wide search could slip a tick.
+    const bool run = !placed.empty() && placed.back().event->effect == ev.effect &&
+                     ev.frame < placed.back().event->frame + static_cast<std::size_t>(0.2 * mix.rate);
+    const std::size_t guess = run ? placed.back().onset + (ev.frame - placed.back().event->frame) : ev.frame;
+    p.onset = Locate(mix, it->second, guess, run ? kRunSearch : kSearch, p.fit);
     p.length = it->second.Frames();
     placed.push_back(p);
   }
@@ -136,6 +142,7 @@ std::vector<MixFinding> MixAnalysis::Measure(const AudioClip& mix, const std::ve
     f.effect400 = effectMeter.Window(placed[i].onset, full);
     f.music400 = musicMeter.Window(placed[i].onset, full);
     f.fit = 1;
+    f.lag = (static_cast<double>(placed[i].onset) - static_cast<double>(placed[i].event->frame)) / mix.rate;
     for (std::size_t k = i; k < j; ++k) f.fit = std::min(f.fit, placed[k].fit);
     findings.push_back(f);
     i = j;

@@ -24,7 +24,8 @@ struct MixFinding {
   double musicLufs = 0;    // the rest of the mix over it; default 0
   double effect400 = 0;    // the same over 400 ms; default 0
   double music400 = 0;     // default 0
-  double fit = 0;          // correlation of the effect's onset with the mix, 0-1; default 0
+  double fit = 0;          // correlation of the effect with the mix, 0-1; default 0
+  double lag = 0;          // seconds from the clock's start frame to the onset found; default 0
   double Margin() const { return effectLufs - musicLufs; }
 };
 

@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<MixFinding> findings = MixAnalysis::Measure(mix, events, effects);
-  std::printf("| track | effect | at s | plays | window s | effect LUFS | music LUFS | margin LU | effect 400 ms | music 400 ms | fit |\n");
-  std::printf("|:---|:---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  std::printf("| track | effect | at s | plays | window s | effect LUFS | music LUFS | margin LU | effect 400 ms | music 400 ms | fit | lag ms |\n");
+  std::printf("|:---|:---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   int misses = 0;
   std::size_t segment = 0;
   double segmentEnd = 0;
@@ -134,9 +134,9 @@ int main(int argc, char** argv) {
     }
     const bool miss = f.Margin() < kMargin;
     misses += miss;
-    std::printf("| %s | %s | %.2f | %d | %.2f | %.1f | %.1f | %+.1f%s | %.1f | %.1f | %.2f |\n", segments[segment].track.c_str(),
+    std::printf("| %s | %s | %.2f | %d | %.2f | %.1f | %.1f | %+.1f%s | %.1f | %.1f | %.2f | %.0f |\n", segments[segment].track.c_str(),
                 f.effect.c_str(), f.seconds, f.plays, f.window, f.effectLufs, f.musicLufs, f.Margin(), miss ? " MISS" : "",
-                f.effect400, f.music400, f.fit);
+                f.effect400, f.music400, f.fit, f.lag * 1000);
   }
   if (findings.empty()) {
     std::fprintf(stderr, "ivory-audio-mix: no effect was found in the mix\n");

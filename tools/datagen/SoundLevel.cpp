@@ -12,7 +12,7 @@ namespace datagen {
 namespace {
 
 constexpr double kEncoderRoom = 0.5;  // dB left under the ceiling before encoding
-constexpr double kMostLimited = 14.0;  // dB an effect's peaks may be held down
+constexpr double kMostLimited = 20.0;  // dB an effect's peaks may be held down
 
 audiocheck::AudioClip Clip(const std::vector<float>& samples, int channels, int rate) {
   audiocheck::AudioClip clip;
@@ -28,7 +28,7 @@ void Scale(std::vector<float>& samples, double db) {
 }
 
 // A look-ahead peak limiter: the gain each sample needs to stay under the
-// threshold, taken as the least over +-1.5 ms, eased back over some 30 ms,
+// threshold, taken as the least over +-1.5 ms, eased back over some 5 ms,
 // and averaged over +-1.5 ms, so the gain moves smoothly and is already down
 // when the peak arrives.
 void Limit(std::vector<float>& samples, int channels, int rate, double threshold) {
@@ -42,7 +42,7 @@ void Limit(std::vector<float>& samples, int channels, int rate, double threshold
     }
   for (std::size_t i = 0; i < frames; ++i)
     for (std::size_t j = i > side ? i - side : 0; j <= std::min(frames - 1, i + side); ++j) least[i] = std::min(least[i], need[j]);
-  const double release = 1.0 - std::exp(-1.0 / (0.03 * rate));
+  const double release = 1.0 - std::exp(-1.0 / (0.005 * rate));
   double held = 1.0;
   for (std::size_t i = 0; i < frames; ++i) {
     held = std::min(least[i], held + (1.0 - held) * release);
@@ -58,6 +58,33 @@ void Limit(std::vector<float>& samples, int channels, int rate, double threshold
     for (int c = 0; c < channels; ++c) samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] *= static_cast<float>(gain[i]);
 }
 
+// Rides a track's level as an engineer would: stretches more than 2 LU
+// above the whole are brought down by 60 % of the excess, the gain moving
+// over seconds, so the loud passages leave room for the effects.
+void Ride(std::vector<float>& samples, int channels, int rate) {
+  const audiocheck::LoudnessMeter meter(Clip(samples, channels, rate));
+  const double whole = meter.Integrated();
+  const std::size_t hop = static_cast<std::size_t>(rate / 10), window = static_cast<std::size_t>(rate * 0.4);
+  const std::size_t frames = meter.Frames();
+  std::vector<double> cut;  // dB, per hop
+  for (std::size_t first = 0; first < frames; first += hop) {
+    const double m = meter.Window(first > window / 2 ? first - window / 2 : 0, window);
+    cut.push_back(-std::max(0.0, m - whole - 2.0) * 0.6);
+  }
+  // Smoothed both ways (about a second), so the gain leads and trails each swell.
+  const double keep = std::exp(-1.0 / 10.0);
+  for (std::size_t i = 1; i < cut.size(); ++i) cut[i] = std::min(cut[i], cut[i - 1] * keep + cut[i] * (1 - keep));
+  for (std::size_t i = cut.size() - 1; i-- > 0;) cut[i] = std::min(cut[i], cut[i + 1] * keep + cut[i] * (1 - keep));
+  for (std::size_t i = 0; i < frames; ++i) {
+    const double at = static_cast<double>(i) / static_cast<double>(hop);
+    const std::size_t k = std::min(cut.size() - 1, static_cast<std::size_t>(at));
+    const double next = cut[std::min(cut.size() - 1, k + 1)];
+    const double db = cut[k] + (next - cut[k]) * (at - static_cast<double>(k));
+    const float g = static_cast<float>(std::pow(10.0, db / 20.0));
+    for (int c = 0; c < channels; ++c) samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] *= g;
+  }
+}
+
 }  // namespace
 
 double SoundLevel::Level(std::vector<float>& samples, int channels, int rate, bool music, double trim) {
@@ -69,6 +96,7 @@ double SoundLevel::Level(std::vector<float>& samples, int channels, int rate, bo
     return audiocheck::TruePeak::ToDb(audiocheck::TruePeak::Of(Clip(now, channels, rate)));
   };
   const double ceiling = kCeiling - kEncoderRoom;
+  if (music) Ride(samples, channels, rate);
   double now = loudness(samples);
   if (now <= audiocheck::LoudnessMeter::kSilence) return now;
   const double target = (music ? kMusicReference : kEffectReference) + trim;
@@ -78,7 +106,14 @@ double SoundLevel::Level(std::vector<float>& samples, int channels, int rate, bo
   double over = truePeak(samples) - ceiling;
   if (!music && over > 0) {
     if (over > kMostLimited) Scale(samples, kMostLimited - over);
-    Limit(samples, channels, rate, std::pow(10.0, (ceiling - 1.5) / 20.0));  // room for what lies between samples
+    // The limiter sees samples; what lies between them can rise higher, so
+    // it goes round again, lower, until the true peak holds.
+    double threshold = ceiling - 0.5;
+    for (int round = 0; round < 4 && over > 0; ++round) {
+      Limit(samples, channels, rate, std::pow(10.0, threshold / 20.0));
+      over = truePeak(samples) - ceiling;
+      threshold -= std::max(0.0, over);
+    }
     // Regain what the limiter took where it stayed within the ceiling.
     Scale(samples, std::min(0.0, target - loudness(samples)));
   }

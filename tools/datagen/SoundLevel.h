@@ -1,8 +1,8 @@
 #pragma once
 // Sets each sound's loudness the way players hear it rather than by its
 // peak: effects by their loudest 400 ms (reference -16 LUFS), tracks by their
-// gated integrated loudness (reference -18 LUFS), each moved by its score's
-// trim, and everything held under a true-peak ceiling of -1 dBTP, checked
+// gated integrated loudness (reference -18 LUFS, their loud passages ridden
+// down first), each moved by its score's trim, and everything held under a true-peak ceiling of -1 dBTP, checked
 // on the encoded file itself.
 #include <string>
 #include <vector>

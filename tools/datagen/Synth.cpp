@@ -221,11 +221,11 @@ void Synth::Note(const std::string& instrument, const ScoreNote& note, double se
   }
   if (instrument == "tile") {
     // A tile of bone on wood: a brief contact noise, bright, then a few
-    // inharmonic body modes that fall 20 dB within some 40 ms. The pitch names the
+    // inharmonic body modes that fall 20 dB within some 40-50 ms. The pitch names the
     // lowest mode; the velocity, how hard the tile is set down.
     static const double ratio[4] = {1.0, 2.32, 4.25, 6.63};
-    static const double amp[4] = {1.0, 0.85, 0.55, 0.3};
-    static const double tau[4] = {0.018, 0.013, 0.008, 0.005};
+    static const double amp[4] = {0.6, 0.7, 1.0, 1.0};
+    static const double tau[4] = {0.02, 0.018, 0.011, 0.007};
     double phase[4] = {0, 0.25, 0.5, 0.75}, fall[4], level[4];
     for (int m = 0; m < 4; ++m) {
       fall[m] = decay(1.0 / tau[m]);
@@ -234,7 +234,7 @@ void Synth::Note(const std::string& instrument, const ScoreNote& note, double se
     const double centre = std::clamp(f * 4.0, 2500.0, 6500.0);
     const double k = 2 * std::sin(kPi * centre / kSampleRate);
     double lp = 0, bp = 0, click = 1;
-    const double clickFall = decay(1.0 / 0.0025);
+    const double clickFall = decay(1.0 / 0.005);
     for (std::size_t i = 0; i < n; ++i) {
       const double t = i / kSampleRate;
       lp += k * bp;
@@ -246,7 +246,7 @@ void Synth::Note(const std::string& instrument, const ScoreNote& note, double se
         phase[m] += f * ratio[m] * (1 + 0.04 * std::exp(-t / 0.004)) / kSampleRate;
         level[m] *= fall[m];
       }
-      out[i] = static_cast<float>(v * (bp * click * 0.9 + body * 0.55) * std::min(1.0, t / 0.0004));
+      out[i] = static_cast<float>(v * (bp * click * 1.6 + body * 0.5) * std::min(1.0, t / 0.0004));
       click *= clickFall;
     }
     return;
