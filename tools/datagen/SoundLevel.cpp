@@ -58,8 +58,8 @@ void Limit(std::vector<float>& samples, int channels, int rate, double threshold
     for (int c = 0; c < channels; ++c) samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] *= static_cast<float>(gain[i]);
 }
 
-// Rides a track's level as an engineer would: stretches more than 2 LU
-// above the whole are brought down by 60 % of the excess, the gain moving
+// Rides a track's level as an engineer would: stretches more than 1 LU
+// above the whole are brought down by 75 % of the excess, the gain moving
 // over seconds, so the loud passages leave room for the effects.
 void Ride(std::vector<float>& samples, int channels, int rate) {
   const audiocheck::LoudnessMeter meter(Clip(samples, channels, rate));
@@ -69,7 +69,7 @@ void Ride(std::vector<float>& samples, int channels, int rate) {
   std::vector<double> cut;  // dB, per hop
   for (std::size_t first = 0; first < frames; first += hop) {
     const double m = meter.Window(first > window / 2 ? first - window / 2 : 0, window);
-    cut.push_back(-std::max(0.0, m - whole - 2.0) * 0.6);
+    cut.push_back(-std::max(0.0, m - whole - 1.0) * 0.75);
   }
   // Smoothed both ways (about a second), so the gain leads and trails each swell.
   const double keep = std::exp(-1.0 / 10.0);

@@ -221,11 +221,11 @@ void Synth::Note(const std::string& instrument, const ScoreNote& note, double se
   }
   if (instrument == "tile") {
     // A tile of bone on wood: a brief contact noise, bright, then a few
-    // inharmonic body modes that fall 20 dB within some 40-50 ms. The pitch names the
+    // inharmonic body modes that fall 20 dB within some 50-60 ms. The pitch names the
     // lowest mode; the velocity, how hard the tile is set down.
     static const double ratio[4] = {1.0, 2.32, 4.25, 6.63};
     static const double amp[4] = {0.6, 0.7, 1.0, 1.0};
-    static const double tau[4] = {0.02, 0.018, 0.011, 0.007};
+    static const double tau[4] = {0.026, 0.022, 0.014, 0.009};
     double phase[4] = {0, 0.25, 0.5, 0.75}, fall[4], level[4];
     for (int m = 0; m < 4; ++m) {
       fall[m] = decay(1.0 / tau[m]);
