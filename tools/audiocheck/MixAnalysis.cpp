@@ -9,8 +9,9 @@ namespace audiocheck {
 
 namespace {
 
-constexpr long kSearch = 4096;          // frames either side of the clock's frame
-constexpr long kRunSearch = 600;        // the same, for a start placed after the one before
+// Frames either side of the clock's frame: the clock is good to a few
+// milliseconds, and a wider search could slip to the next tick of a run.
+constexpr long kSearch = 1024;
 constexpr std::size_t kMatch = 16384;  // frames of the effect matched at most
 
 struct Placed {
@@ -80,12 +81,7 @@ std::vector<MixFinding> MixAnalysis::Measure(const AudioClip& mix, const std::ve
     Placed p;
     p.event = &ev;
     p.effect = &it->second;
-    // In a quick run the clock's steps between starts are exact enough to
-    // place each start after the one before; the wide search could slip a tick.
-    const bool run = !placed.empty() && placed.back().event->effect == ev.effect &&
-                     ev.frame < placed.back().event->frame + static_cast<std::size_t>(0.2 * mix.rate);
-    const std::size_t guess = run ? placed.back().onset + (ev.frame - placed.back().event->frame) : ev.frame;
-    p.onset = Locate(mix, it->second, guess, run ? kRunSearch : kSearch, p.fit);
+    p.onset = Locate(mix, it->second, ev.frame, kSearch, p.fit);
     p.length = it->second.Frames();
     placed.push_back(p);
   }

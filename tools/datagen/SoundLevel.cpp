@@ -28,7 +28,7 @@ void Scale(std::vector<float>& samples, double db) {
 }
 
 // A look-ahead peak limiter: the gain each sample needs to stay under the
-// threshold, taken as the least over +-1.5 ms, eased back over some 5 ms,
+// threshold, taken as the least over +-1.5 ms, eased back over some 3 ms,
 // and averaged over +-1.5 ms, so the gain moves smoothly and is already down
 // when the peak arrives.
 void Limit(std::vector<float>& samples, int channels, int rate, double threshold) {
@@ -42,7 +42,7 @@ void Limit(std::vector<float>& samples, int channels, int rate, double threshold
     }
   for (std::size_t i = 0; i < frames; ++i)
     for (std::size_t j = i > side ? i - side : 0; j <= std::min(frames - 1, i + side); ++j) least[i] = std::min(least[i], need[j]);
-  const double release = 1.0 - std::exp(-1.0 / (0.005 * rate));
+  const double release = 1.0 - std::exp(-1.0 / (0.003 * rate));
   double held = 1.0;
   for (std::size_t i = 0; i < frames; ++i) {
     held = std::min(least[i], held + (1.0 - held) * release);
