@@ -11,6 +11,7 @@
 #include "datagen/FileIO.h"
 #include "datagen/FontStep.h"
 #include "datagen/LevelStep.h"
+#include "datagen/ScreenArtStep.h"
 #include "datagen/TileStep.h"
 
 namespace datagen {
@@ -51,6 +52,13 @@ int Generator::Run() {
   };
 
   passwords.Load(options.data / "packs.xml", diag);
+  ScreenArtStep screenArt(*this);
+  if (options.artOnly) {
+    screenArt.Build();
+    screenArt.Reviews();
+    diag.Note("screen art done at " + elapsed());
+    return diag.Errors();
+  }
   if (strings.Load(options.data / "text" / "strings.txt", diag))
     Pack("XML/config").Add("XML/config/strings.xml", strings.ToSpreadsheet());
 
@@ -68,6 +76,7 @@ int Generator::Run() {
   FontStep(*this).Build();
   diag.Note("fonts done at " + elapsed());
   ArtStep(*this).Build();
+  screenArt.Build();
   diag.Note("pictures done at " + elapsed());
 
   audioThread.join();
@@ -75,22 +84,27 @@ int Generator::Run() {
 
   ConfigStep(*this).CheckReferences();
   if (diag.Errors() == 0) WritePacks();
+  if (diag.Errors() == 0 && !options.levelsTool.empty() && screenArt.Thumbnails(options.levelsTool))
+    diag.Note("level thumbnails done at " + elapsed());
+  screenArt.Reviews();
   diag.Note("finished at " + elapsed());
   return diag.Errors();
 }
 
 void Generator::WritePacks() {
-  for (auto& [name, pack] : packs) {
-    // Each pack is a file named after the last part of its name, in the
-    // folder named by the rest ("data/tiles" -> Resources/data/tiles).
-    const std::filesystem::path path = Resources() / name;
-    if (pack.Write(path, passwords.Get(name), diag)) {
-      std::size_t bytes = 0;
-      for (const auto& [entry, data] : pack.Entries()) bytes += data.size();
-      diag.Note("pack " + name + ": " + std::to_string(pack.Entries().size()) + " entries, " +
-                std::to_string(bytes / 1024) + " KiB before packing");
-    }
-  }
+  for (auto& [name, pack] : packs) WritePack(name);
+}
+
+bool Generator::WritePack(const std::string& name) {
+  // Each pack is a file named after the last part of its name, in the
+  // folder named by the rest ("data/tiles" -> Resources/data/tiles).
+  const PackWriter& pack = Pack(name);
+  if (!pack.Write(Resources() / name, passwords.Get(name), diag)) return false;
+  std::size_t bytes = 0;
+  for (const auto& [entry, data] : pack.Entries()) bytes += data.size();
+  diag.Note("pack " + name + ": " + std::to_string(pack.Entries().size()) + " entries, " + std::to_string(bytes / 1024) +
+            " KiB before packing");
+  return true;
 }
 
 }  // namespace datagen

@@ -22,6 +22,8 @@ struct GeneratorOptions {
   std::filesystem::path review;  // contact sheets; empty = none; default empty
   double musicSeconds = 0;       // > 0 cuts every music track to this length (quick test runs); default 0
   bool quiet = false;            // no progress notes; default false
+  bool artOnly = false;          // draw only the screen art and its review sheets, write no packs; default false
+  std::filesystem::path levelsTool;  // ivory-levels, which draws the level thumbnails; empty = none; default empty
 };
 
 // A dealt level kept for the review sheets.
@@ -45,6 +47,8 @@ class Generator {
   std::vector<LevelPreview>& Previews() { return previews; }
   // Writes a plain file below the game directory.
   void WritePlain(const std::filesystem::path& relative, const std::string& bytes);
+  // Writes one pack into Resources again (after a late addition).
+  bool WritePack(const std::string& name);
   // Writes a review sheet (ignored without a review folder).
   void WriteReview(const std::string& name, const std::string& bytes);
 

@@ -1,6 +1,11 @@
 // ivory-datagen: builds the game's data from the text sources in data/.
 //
-//   ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--music-seconds S] [--quiet]
+//   ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--music-seconds S]
+//                 [--levels-tool PATH] [--art-only] [--quiet]
+//
+// --levels-tool names ivory-levels, which draws the level thumbnails with the
+// game's board drawing once the packs are written; --art-only draws just the
+// screen art and its review sheets (for working on the art), no packs.
 //
 // GAME_DIR receives play.url and Resources/ (the zip packs, the splash
 // pictures and the window icon). Exit code 0 when everything was written.
@@ -28,11 +33,16 @@ int main(int argc, char** argv) {
       options.review = argv[++i];
     } else if (arg == "--music-seconds" && hasValue) {
       options.musicSeconds = std::atof(argv[++i]);
+    } else if (arg == "--levels-tool" && hasValue) {
+      options.levelsTool = argv[++i];
+    } else if (arg == "--art-only") {
+      options.artOnly = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
     } else {
       std::fprintf(stderr,
-                   "usage: ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--music-seconds S] [--quiet]\n");
+                   "usage: ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--music-seconds S]\n"
+                   "                     [--levels-tool PATH] [--art-only] [--quiet]\n");
       return 2;
     }
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "board/BoardGlobals.h"
+#include "board/MAHJONG_CHIP.h"
 #include "board/MAHJONG_LAYOUT.h"
 #include "core/KC_RANDOM.h"
 #include "core/KorGlobals.h"
@@ -65,6 +66,10 @@ bool LEVEL_PAINTER::fStart(const std::string& resourcesFolder, const std::string
   return true;
 }
 
+void LEVEL_PAINTER::fSetFelt(uint32_t argb) {
+  if (render && felt) render->fTextureWriteData(felt, &argb);
+}
+
 bool LEVEL_PAINTER::fPaint(const LOAD& load, uint32_t seed, IMAGE::KS_IMAGE& image, size_t& tiles, FILE* out) {
   tiles = 0;
   if (!render || !target) return false;
@@ -83,6 +88,8 @@ bool LEVEL_PAINTER::fPaint(const LOAD& load, uint32_t seed, IMAGE::KS_IMAGE& ima
   std::memset(tilescounter, 0, sizeof(tilescounter));
   board.BuildPath(false);
   board.fCheckIsFreeForAll();
+  if (allFree)
+    for (MAHJONG_CHIP* chip : board.chips) chip->bFree = true;
   board.editor = false;
   kcRANDOM = nullptr;
   tiles = board.chips.size();

@@ -40,6 +40,11 @@ class LEVEL_PAINTER {
   // or the set's sheet could not be read.
   bool fPaint(const LOAD& load, uint32_t seed, KOR::IMAGE::KS_IMAGE& image, size_t& tiles, FILE* out);
 
+  // The background colour (0xAARRGGBB) of every later picture.
+  void fSetFelt(uint32_t argb);
+  // Draws every tile as free (no darkening of blocked tiles), as miniatures want.
+  bool allFree = false;                        // default false
+
   LEVEL_RESOURCES resources;                   // the packs; default none open
 
  private:

@@ -3,6 +3,7 @@
 //   ivory-levels check [--seeds N] [--tiles tiles.xml] PATH...
 //   ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]
 //   ivory-levels sheet [--tileset NAME] [--seed S] [--pack P] --out FOLDER [--resources DIR]
+//   ivory-levels thumbs [--tileset NAME] [--seed S] [--size WxH] [--felt RRGGBB] --out FOLDER [--resources DIR]
 //
 // PATH is a level file, a folder of them, a zip pack of the game
 // (Resources/XML/levels) or the game's Resources folder. LEVEL is a level
@@ -32,7 +33,9 @@ int fUsage() {
   std::fprintf(stderr,
                "usage: ivory-levels check [--seeds N] [--tiles tiles.xml] [--verbose] PATH...\n"
                "       ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]\n"
-               "       ivory-levels sheet [--tileset NAME] [--seed S] [--pack P] --out FOLDER [--resources DIR]\n");
+               "       ivory-levels sheet [--tileset NAME] [--seed S] [--pack P] --out FOLDER [--resources DIR]\n"
+               "       ivory-levels thumbs [--tileset NAME] [--seed S] [--size WxH] [--felt RRGGBB] --out FOLDER\n"
+               "                           [--resources DIR]\n");
   return 2;
 }
 
@@ -140,6 +143,45 @@ int fSheet(int argc, char** argv) {
   std::fflush(report);
   return status;
 }
+
+int fThumbs(int argc, char** argv) {
+  LEVEL_THUMBS_OPTIONS options;
+  bool verbose = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long n = 0;
+    if (arg == "--tileset" && i + 1 < argc) {
+      options.tileSet = argv[++i];
+    } else if (arg == "--seed" && i + 1 < argc) {
+      if (!fNumber(argv[++i], 0, 4294967295LL, n)) return fUsage();
+      options.seed = static_cast<uint32_t>(n);
+    } else if (arg == "--size" && i + 1 < argc) {
+      int w = 0, h = 0;
+      if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 8 || h < 8 || w > 1024 || h > 768) return fUsage();
+      options.width = w;
+      options.height = h;
+    } else if (arg == "--felt" && i + 1 < argc) {
+      const std::string hex = argv[++i];
+      char* end = nullptr;
+      const unsigned long rgb = std::strtoul(hex.c_str(), &end, 16);
+      if (hex.size() != 6 || !end || *end != '\0') return fUsage();
+      options.felt = 0xFF000000u | static_cast<uint32_t>(rgb);
+    } else if (arg == "--out" && i + 1 < argc) {
+      options.outFolder = argv[++i];
+    } else if (arg == "--resources" && i + 1 < argc) {
+      options.resources = argv[++i];
+    } else if (arg == "--verbose") {
+      verbose = true;
+    } else {
+      return fUsage();
+    }
+  }
+  if (options.outFolder.empty()) return fUsage();
+  FILE* report = fReportStream(verbose);
+  const int status = fRenderThumbnails(options, report);
+  std::fflush(report);
+  return status;
+}
 #endif
 
 }  // namespace
@@ -152,8 +194,9 @@ int main(int argc, char** argv) {
 #ifdef IVORY_LEVELS_RENDER
   if (std::strcmp(argv[1], "render") == 0) return fRender(argc, argv);
   if (std::strcmp(argv[1], "sheet") == 0) return fSheet(argc, argv);
+  if (std::strcmp(argv[1], "thumbs") == 0) return fThumbs(argc, argv);
 #else
-  if (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "sheet") == 0) {
+  if (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "sheet") == 0 || std::strcmp(argv[1], "thumbs") == 0) {
     std::fprintf(stderr, "ivory-levels was built without the board's drawing library\n");
     return 2;
   }
