@@ -407,9 +407,9 @@ void ScreenReview::ComicEnd(const Canvas& c) const {
 
 void ScreenReview::Trophies(const Canvas& c) const {
   Background(c, "screen_back.jpg");
+  Put(c, "shelf.png", 1024 / 2 + 120, 768 - 110, kCentre, 0, 2200, 48);
   LeftPanel(c, 1);
   Say(c, Text("trophies_name", "Trophies"), "big", 512 + 65, 50, kGolden);
-  Put(c, "shelf.png", 1024 / 2 + 120, 768 - 110, kCentre, 0, 2200, 48);
   const int shown[6] = {1, 4, 9, 15, 0, 24};
   const char* titles[6] = {"Copper Purse", "First Steps", "Lotus in Bloom", "Busy Hands", "", "Star Gazer"};
   const char* text[6] = {"Earn a total score\nof more than 99 999.", "Gain the experience\nthat opens the second pack.",
@@ -468,6 +468,17 @@ void ScreenReview::Series(const Canvas& c) const {
   Label(c, "trophies 1-26 by group (rows 2 and 3 at 60 %) and the concealed card");
 }
 
+void ScreenReview::Rooms(const Canvas& c) const {
+  // The six rooms at half size, each with its pack picture in the corner.
+  const char* rooms[6] = {"Lotus_room.jpg", "Crane_room2.jpg", "Bamboo_room3.jpg", "Phoenix_room.jpg",
+                          "CherryTree_room.jpg", "Dragon_room6.jpg"};
+  for (int i = 0; i < 6; ++i) {
+    Put(c, rooms[i], (i % 3) * 341.33, (i / 3) * 256, kTopLeft, 0, 341.33, 256);
+    Put(c, std::to_string(i + 1) + "_back.png", 12 + i * 168, 560, kTopLeft, 0, 160, 90.67);
+  }
+  Label(c, "the six rooms at a third of their size, and the six pack pictures");
+}
+
 void ScreenReview::Build() {
   Generator& gen = book.Gen();
   const auto& entries = gen.Pack("data/tiles").Entries();
@@ -489,7 +500,7 @@ void ScreenReview::Build() {
       {"screen_options.png", &ScreenReview::Options},     {"screen_help.png", &ScreenReview::Help},
       {"screen_comics.png", &ScreenReview::Comics},       {"screen_comic_end.png", &ScreenReview::ComicEnd},
       {"screen_trophies.png", &ScreenReview::Trophies},   {"screen_buttons.png", &ScreenReview::Buttons},
-      {"trophy_series.png", &ScreenReview::Series}};
+      {"trophy_series.png", &ScreenReview::Series},       {"rooms.png", &ScreenReview::Rooms}};
   for (const auto& [file, draw] : screens) {
     Canvas c(1024, 768);
     c.Fill(kBlack);

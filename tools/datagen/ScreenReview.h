@@ -50,6 +50,7 @@ class ScreenReview {
   void Trophies(const Canvas& c) const;
   void Buttons(const Canvas& c) const;
   void Series(const Canvas& c) const;
+  void Rooms(const Canvas& c) const;
 
   ArtBook& book;          // the pictures and the run
   const ArtStyle& st;     // colours and fonts

@@ -69,6 +69,10 @@ void TrophyArt::Purse(const Canvas& c, int grade) const {
   const Metal m = Grade(grade);
   const Rgba silk[3] = {{0.45, 0.28, 0.18, 1}, {0.2, 0.35, 0.55, 1}, st.cinnabar};
   kit.Glow(c, 75, 90, 60 + grade * 6, 50, m.light, 0.15 + grade * 0.12);
+  // Every trophy stands on something: the purse on a low plinth.
+  Plinth(c, m, 120);
+  cairo_save(cr);
+  cairo_translate(cr, 0, -8);
   cairo_move_to(cr, 52, 48);
   cairo_curve_to(cr, 10, 70, 20, 140, 75, 140);
   cairo_curve_to(cr, 130, 140, 140, 70, 98, 48);
@@ -107,6 +111,7 @@ void TrophyArt::Purse(const Canvas& c, int grade) const {
     cairo_fill_preserve(cr);
     Edge(c, m, 1);
   }
+  cairo_restore(cr);
 }
 
 void TrophyArt::Medal(const Canvas& c, int grade) const {
@@ -116,16 +121,24 @@ void TrophyArt::Medal(const Canvas& c, int grade) const {
   const Metal m = Grade(std::min(grade, 2));
   const Rgba ribbon = grade == 3 ? st.jade : grade == 4 ? st.cinnabar : Rgba{0.2, 0.35, 0.6, 1};
   if (grade >= 3) kit.Glow(c, 75, 95, 70, 60, grade == 3 ? st.jade : st.cinnabar, 0.35);
+  // A small easel stand behind the medal.
+  Plinth(c, m, 80);
+  cairo_move_to(cr, 55, 134);
+  cairo_line_to(cr, 75, 100);
+  cairo_line_to(cr, 95, 134);
+  cairo_set_line_width(cr, 4);
+  c.SetColour(st.woodDark);
+  cairo_stroke(cr);
   for (int k = -1; k <= 1; k += 2) {
     cairo_move_to(cr, 75 + k * 8, 4);
     cairo_line_to(cr, 75 + k * 34, 4);
-    cairo_line_to(cr, 75 + k * 6, 70);
-    cairo_line_to(cr, 75 - k * 10, 70);
+    cairo_line_to(cr, 75 + k * 6, 62);
+    cairo_line_to(cr, 75 - k * 10, 62);
     cairo_close_path(cr);
     c.SetColour(k < 0 ? ribbon : Mix(ribbon, {0, 0, 0, 1}, 0.25));
     cairo_fill(cr);
   }
-  const double cy = 96, r = 40;
+  const double cy = 88, r = 40;
   cairo_arc(cr, 75, cy, r, 0, 2 * kPi);
   MetalFill(cr, m, 35, 115);
   cairo_fill_preserve(cr);
@@ -220,7 +233,8 @@ void TrophyArt::Fan(const Canvas& c, int grade) const {
   const ArtStyle& st = kit.Style();
   const Metal m = Grade(grade);
   const double open = (100 + grade * 35) * kPi / 180;
-  const double px = 75, py = 112 + grade * 8, r = 74 - grade * 2;
+  Plinth(c, m, 70);
+  const double px = 75, py = 104 + grade * 6, r = 72 - grade * 4;
   const double a0 = -kPi / 2 - open / 2, a1 = -kPi / 2 + open / 2;
   cairo_move_to(cr, px, py);
   cairo_arc(cr, px, py, r, a0, a1);

@@ -7,6 +7,11 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <cstdlib>
 #include <cstdio>
 #include <string>
@@ -264,6 +269,40 @@ TEST_F(ScreenArt, NoPictureInAnyPackIsLargerThan2048) {
     }
   }
   EXPECT_GT(pictures, 250);
+}
+
+TEST_F(ScreenArt, EveryPictureTheGamesCodeNamesIsInAPack) {
+  // The screens build resource names from a folder prefix and a file name
+  // literal: every such literal in the game's sources must end the name of
+  // a pack entry (the splash pictures and the icon are plain files).
+  std::set<std::string> tails;
+  for (const char* pack : kPacks) {
+    const KOR::KC_PACK_HANDLER* handler = loader->fCheckPack(pack);
+    ASSERT_NE(handler, nullptr) << pack;
+    for (const auto& [name, resource] : handler->resources)
+      for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
+        tails.insert(name.substr(slash + 1));
+  }
+  const std::set<std::string> plain = {"spl1.jpg", "spl2.jpg", "icon.png"};
+  static const std::regex literal("\"([A-Za-z0-9_./-]+\\.(png|jpg))\"");
+  int named = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(KOR_SOURCE_DIR) + "/game")) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator m(source.begin(), source.end(), literal), end; m != end; ++m) {
+      std::string name = (*m)[1].str();
+      while (name.rfind("data/", 0) == 0 || name.rfind("/", 0) == 0) name = name.substr(name.find('/') + 1);
+      if (plain.count(name)) continue;
+      ++named;
+      EXPECT_TRUE(tails.count(name) || tails.count((*m)[1].str()))
+          << entry.path().filename().string() << " names " << (*m)[1].str() << ", which no pack holds";
+    }
+  }
+  EXPECT_GT(named, 0);
 }
 
 TEST_F(ScreenArt, SplashPicturesAreScreenSized) {
