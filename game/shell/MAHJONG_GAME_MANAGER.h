@@ -147,8 +147,15 @@ class MAHJONG_GAME_MANAGER {
   void fCheatLevelScore(int points);
   // "pk" + pack + "lv" + level + ".xml" of the current level.
   std::string LevelFileName() const;
-  // The board's own parts: one update (its result), drawing, starting its
-  // hide animation, using the shuffle bonus.
+  // The board's own parts: its effects and show animation; whether its
+  // hide animation is over (advancing it); dealing it again from a level
+  // file; reloading the player's tile set and showing it again; one update
+  // (its result); drawing; starting its hide animation; using the shuffle
+  // bonus.
+  void fBoardAnimate();
+  bool fBoardHideOver();
+  void fBoardRestart(const std::string& levelFile);
+  void fBoardReloadTiles();
   int fBoardStep();
   void fBoardRender(bool withMenu);
   void fBoardStartHide();
@@ -198,6 +205,8 @@ class MAHJONG_GAME_MANAGER {
   void UpdateTrophiesScreen();
   void RenderTrophiesScreen();
   void CheckTrophies(int result);
+  // A level (re)starts: the trophies' per-level counters go back to 0.
+  void ResetLevelCounters();
   void CheckRankAndXP(bool withMessage);
   // Entering the shelf: it slides in.
   void SlideTrophyShelfIn();

@@ -30,6 +30,20 @@ constexpr int kMenuMain = -108;
 
 void MAHJONG_GAME_MANAGER::UpdateGame() {
   if (board == nullptr) return;
+  fBoardAnimate();
+  if (hintFrames.tipActive) UpdateTip();
+  if (fBoardHideOver()) {
+    if (requestedScreen == START_LEVEL_SCREEN) {
+      // A restart: the hidden board is dealt again from its level file.
+      currentScreen = START_LEVEL_SCREEN;
+      fBoardRestart(LevelFileName());
+      ResetLevelCounters();
+      LoadStartLevelScreen();
+    } else if (optionsPanel.tileSetChanged) {
+      optionsPanel.tileSetChanged = false;
+      fBoardReloadTiles();
+    }
+  }
   if (generalBox != nullptr && generalBox->IsShowing()) {
     if (generalBox->Update() == 1) {
       const MSG_QUESTION question = generalBox->GetQuestion();
@@ -133,6 +147,16 @@ void MAHJONG_GAME_MANAGER::fMakeHintFrame() {
 }
 
 // --- the board's side (its play, effects and in-level menu) --------------------------------
+
+void MAHJONG_GAME_MANAGER::fBoardAnimate() {}
+
+bool MAHJONG_GAME_MANAGER::fBoardHideOver() { return board != nullptr && board->UpdateHideLvlRobot(); }
+
+void MAHJONG_GAME_MANAGER::fBoardRestart(const std::string&) {}
+
+void MAHJONG_GAME_MANAGER::fBoardReloadTiles() {
+  if (board != nullptr && player != nullptr) board->fLoadChipSet(player->tileSet, 9, 5);
+}
 
 int MAHJONG_GAME_MANAGER::fBoardStep() { return 0; }
 

@@ -27,3 +27,5 @@ void MAHJONG_GAME_MANAGER::OnTrophyOK() {
 }
 
 void MAHJONG_GAME_MANAGER::SlideTrophyShelfIn() {}
+
+void MAHJONG_GAME_MANAGER::ResetLevelCounters() {}

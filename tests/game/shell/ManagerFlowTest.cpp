@@ -119,4 +119,19 @@ TEST_F(ManagerFlow, QuitFromTheLevelGoesThroughTheBoxToTheLevelPage) {
   EXPECT_TRUE(manager->generalBox->IsHiding());
 }
 
+TEST_F(ManagerFlow, RestartWaitsForTheBoardToHideThenEntersTheStartScreen) {
+  LoadManager();
+  manager->board = new MAHJONG_LAYOUT();  // an empty board hides at once
+  manager->currentScreen = GAME_SCREEN;
+  manager->requestedScreen = GAME_SCREEN;
+  manager->OnBoardResult(100505);
+  Release(13);
+  manager->fUpdate();  // Yes: the board starts hiding
+  EXPECT_EQ(manager->currentScreen, GAME_SCREEN);
+  EXPECT_EQ(manager->requestedScreen, START_LEVEL_SCREEN);
+  Steps(*manager, 1);  // hidden: dealt again, the start panel comes
+  EXPECT_EQ(manager->currentScreen, START_LEVEL_SCREEN);
+  EXPECT_EQ(manager->LevelFileName(), "pk1lv1.xml");
+}
+
 }  // namespace
