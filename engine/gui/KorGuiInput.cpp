@@ -26,4 +26,19 @@ int fKey(int key) {
   return in != nullptr ? in->fKey(key) : 0;
 }
 
+int fLastKey() {
+  KC_INPUT* in = input();
+  return in != nullptr ? in->lastKey : 0;
+}
+
+char16_t fTypedChar() {
+  KC_INPUT* in = input();
+  return in != nullptr ? in->typedChar[0] : 0;
+}
+
+bool fIsSystemKey(int key) {
+  KC_INPUT* in = input();
+  return in != nullptr && in->fIsSystemKey(key);
+}
+
 }  // namespace KOR::GUI

@@ -13,5 +13,11 @@ bool fKeyDown(int key);
 bool fKeyUp(int key);
 // The key's counter; 0 without an input module.
 int fKey(int key);
+// The virtual key of the step's last key-down, 0 when none (or no input module).
+int fLastKey();
+// The first UTF-16 unit typed during the step, 0 when none.
+char16_t fTypedChar();
+// Editing and movement keys that never type a character.
+bool fIsSystemKey(int key);
 
 }  // namespace KOR::GUI
