@@ -1,5 +1,6 @@
 #include "datagen/SoundLevel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audiocheck/LoudnessMeter.h"
@@ -114,23 +115,29 @@ double SoundLevel::Level(std::vector<float>& samples, int channels, int rate, bo
       over = truePeak(samples) - ceiling;
       threshold -= std::max(0.0, over);
     }
-    // Regain what the limiter took where it stayed within the ceiling.
+    // Never louder than asked.
     Scale(samples, std::min(0.0, target - loudness(samples)));
+    over = truePeak(samples) - ceiling;
   }
-  over = truePeak(samples) - ceiling;
   if (over > 0) Scale(samples, -over);
-  return loudness(samples);
+  return music ? target - std::max(0.0, over) : loudness(samples);
 }
 
 std::string SoundLevel::Encode(std::vector<float>& samples, int channels, int rate, float quality, int serial) {
   std::string ogg;
+  // Far under the ceiling (the music), the encoder's overshoot cannot reach
+  // it: one encoding does, without decoding it again to look.
+  float peak = 0;
+  for (float s : samples) peak = std::max(peak, std::abs(s));
+  const bool roomy = audiocheck::TruePeak::ToDb(peak) < kCeiling - 3.0;
   for (int attempt = 0; attempt < 4; ++attempt) {
     ogg = VorbisWriter::Encode(samples, channels, rate, quality, serial);
+    if (roomy) break;
     audiocheck::AudioClip decoded;
     if (!audiocheck::OggDecoder::Decode(ogg, decoded)) break;
-    const double peak = audiocheck::TruePeak::ToDb(audiocheck::TruePeak::Of(decoded));
-    if (peak <= kCeiling - 0.05) break;
-    Scale(samples, kCeiling - 0.2 - peak);
+    const double decodedPeak = audiocheck::TruePeak::ToDb(audiocheck::TruePeak::Of(decoded));
+    if (decodedPeak <= kCeiling - 0.05) break;
+    Scale(samples, kCeiling - 0.2 - decodedPeak);
   }
   return ogg;
 }
