@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<MixFinding> findings = MixAnalysis::Measure(mix, events, effects);
-  std::printf("| track | effect | at s | plays | window s | effect LUFS | music LUFS | margin LU | effect 400 ms | music 400 ms | fit | lag ms |\n");
+  // The mixer logs each line after a line break: end its last one first.
+  std::printf("\n| track | effect | at s | plays | window s | effect LUFS | music LUFS | margin LU | effect 400 ms | music 400 ms | fit | lag ms |\n");
   std::printf("|:---|:---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   int misses = 0;
   std::size_t segment = 0;
