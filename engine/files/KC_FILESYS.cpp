@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "core/KorGlobals.h"
@@ -42,14 +43,41 @@ KC_FILESYS* KC_FILESYS::fGet() {
 
 KC_FILESYS::KC_FILESYS() {
   const std::string current = fGetCurrentDirectory();
-  fFixDirectories(fStartUpDirectory(current, PLATFORM::fExecutableFolder()));
+  const std::string executable = PLATFORM::fExecutableFolder();
+  fFixDirectories(fStartUpDirectory(current, executable, fInstalledDataFolders(executable)));
   _context = this;
 }
 
-std::string KC_FILESYS::fStartUpDirectory(const std::string& current, const std::string& executable) {
-  if (!current.empty() && PLATFORM::fItemKind(current + "/Resources") == PLATFORM::ItemKind::Folder) return current;
+std::string KC_FILESYS::fStartUpDirectory(const std::string& current, const std::string& executable,
+                                          const std::vector<std::string>& installed) {
+  auto holdsResources = [](const std::string& folder) {
+    return !folder.empty() && PLATFORM::fItemKind(folder + "/Resources") == PLATFORM::ItemKind::Folder;
+  };
+  if (holdsResources(current)) return current;
+  if (holdsResources(executable)) return executable;
+  for (const std::string& folder : installed) {
+    if (holdsResources(folder)) return folder;
+  }
   if (!executable.empty()) return executable;
   return current;
+}
+
+std::vector<std::string> KC_FILESYS::fInstalledDataFolders(const std::string& executable) {
+  std::vector<std::string> folders;
+#ifdef KOR_DATA_FROM_BIN
+  if (!executable.empty()) {
+    std::string folder = std::filesystem::path(executable + "/" + KOR_DATA_FROM_BIN).lexically_normal().string();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    folders.push_back(folder);
+  }
+#endif
+#ifdef KOR_DATA_INSTALLED
+  if (std::find(folders.begin(), folders.end(), KOR_DATA_INSTALLED) == folders.end()) {
+    folders.push_back(KOR_DATA_INSTALLED);
+  }
+#endif
+  (void)executable;
+  return folders;
 }
 
 void KC_FILESYS::fFixDirectories(const std::string& start) {

@@ -39,9 +39,16 @@ class KC_FILESYS {
   static KC_FILESYS* _context;  // the instance once made; default null
 
   // The directory the game is started from: the current directory when it
-  // holds a "Resources" folder, else the executable's folder (a desktop
-  // launcher starts programs in the home folder), else the current directory.
-  static std::string fStartUpDirectory(const std::string& current, const std::string& executable);
+  // holds a "Resources" folder, else the executable's folder when it does
+  // (a desktop launcher starts programs in the home folder), else the first
+  // installed data folder that does; with none of them, the executable's
+  // folder, else the current directory.
+  static std::string fStartUpDirectory(const std::string& current, const std::string& executable,
+                                       const std::vector<std::string>& installed = {});
+  // Where an installed game keeps its data, nearest first: the data folder
+  // reached from the executable's folder (an install moved to another prefix
+  // still works), then the one this build was configured to install into.
+  static std::vector<std::string> fInstalledDataFolders(const std::string& executable);
   // Game directory := start + "/", resource directory := start + "/Resources/"
   // (created when missing; _eGlobalError is run then), then enters the
   // resource directory. The constructor's work; tests call it again.

@@ -51,24 +51,50 @@ TEST_F(StartUp, FirstUseSettlesInTheStartDirectoryResources) {
   EXPECT_EQ(fs->fourth, "");
 }
 
-TEST_F(StartUp, StartDirectoryIsTheCurrentOneOnlyWhenItHoldsResources) {
+TEST_F(StartUp, StartDirectoryIsTheFirstThatHoldsResources) {
   fMakeFolder(temp / "with/Resources");
   fMakeFolder(temp / "without");
   fMakeFolder(temp / "fileonly");
   fWriteFile(temp / "fileonly/Resources", "x");  // a file of that name is not the folder
+  fMakeFolder(temp / "bin");
+  fMakeFolder(temp / "game/Resources");  // a build folder: the executable beside its data
+  fMakeFolder(temp / "share/one/Resources");
+  fMakeFolder(temp / "share/two/Resources");
   const std::string exe = temp / "bin";
+  const std::vector<std::string> none;
+  const std::vector<std::string> installed = {temp / "share/missing", temp / "share/one", temp / "share/two"};
   struct Case {
-    std::string current, executable, expected;
+    const char* what;
+    std::string current, executable;
+    const std::vector<std::string>& installed;
+    std::string expected;
   } cases[] = {
-      {temp / "with", exe, temp / "with"},
-      {temp / "without", exe, exe},
-      {temp / "fileonly", exe, exe},
-      {temp / "without", "", temp / "without"},
-      {"", exe, exe},
+      {"current holds it", temp / "with", exe, installed, temp / "with"},
+      {"current before the executable's", temp / "with", temp / "game", installed, temp / "with"},
+      {"executable's folder from a launcher", temp / "without", temp / "game", installed, temp / "game"},
+      {"a file named Resources is skipped", temp / "fileonly", temp / "game", none, temp / "game"},
+      {"first installed folder that holds it", temp / "without", exe, installed, temp / "share/one"},
+      {"nothing holds it: the executable's", temp / "without", exe, none, exe},
+      {"nothing at all: the current one", temp / "without", "", none, temp / "without"},
+      {"no current directory", "", exe, installed, temp / "share/one"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(KC_FILESYS::fStartUpDirectory(c.current, c.executable), c.expected) << c.current;
+    EXPECT_EQ(KC_FILESYS::fStartUpDirectory(c.current, c.executable, c.installed), c.expected) << c.what;
   }
+}
+
+TEST_F(StartUp, InstalledDataFoldersAreCleanAbsolutePaths) {
+  const std::vector<std::string> folders = KC_FILESYS::fInstalledDataFolders("/opt/garden/bin");
+  ASSERT_FALSE(folders.empty());
+  for (const std::string& folder : folders) {
+    EXPECT_EQ(folder.front(), '/') << folder;
+    EXPECT_NE(folder.back(), '/') << folder;
+    EXPECT_EQ(folder.find("/../"), std::string::npos) << folder;
+    EXPECT_EQ(folder.find("/./"), std::string::npos) << folder;
+  }
+  // The one reached from the executable comes first and follows it.
+  EXPECT_EQ(folders.front().rfind("/opt/garden/", 0), 0u) << folders.front();
+  EXPECT_EQ(KC_FILESYS::fInstalledDataFolders("").size(), folders.size() - 1);
 }
 
 TEST_F(StartUp, MissingResourcesFolderIsCreatedAndReported) {
