@@ -21,6 +21,16 @@ void ArtStep::Build() {
   Canvas icon(128, 128);
   Icon(icon);
   gen.WritePlain("Resources/icon.png", icon.Png());
+  // The desktop's icon theme: each size drawn at that size, sharper than
+  // the window icon scaled.
+  if (!gen.Options().icons.empty()) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+      Canvas sized(size, size);
+      cairo_scale(sized.Cr(), size / 128.0, size / 128.0);
+      Icon(sized);
+      gen.WriteIcon(std::to_string(size) + ".png", sized.Png());
+    }
+  }
 
   for (const char* kind : {"petal", "glow", "spark"}) {
     Canvas p(64, 64);

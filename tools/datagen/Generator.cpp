@@ -39,6 +39,11 @@ void Generator::WriteReview(const std::string& name, const std::string& bytes) {
   if (!WriteFile(options.review / name, bytes)) diag.Error((options.review / name).string(), "cannot write");
 }
 
+void Generator::WriteIcon(const std::string& name, const std::string& bytes) {
+  if (options.icons.empty()) return;
+  if (!WriteFile(options.icons / name, bytes)) diag.Error((options.icons / name).string(), "cannot write");
+}
+
 int Generator::Run() {
   // Zip entries carry DOS times in local time: pin the zone so every machine
   // writes the same bytes.

@@ -20,6 +20,7 @@ struct GeneratorOptions {
   std::filesystem::path data;    // the sources (data/); default empty
   std::filesystem::path out;     // the game directory: gets play.url and Resources/; default empty
   std::filesystem::path review;  // contact sheets; empty = none; default empty
+  std::filesystem::path icons;   // the desktop icon as SIZE.png at the icon theme's sizes; empty = none; default empty
   double musicSeconds = 0;       // > 0 cuts every music track to this length (quick test runs); default 0
   bool quiet = false;            // no progress notes; default false
   bool artOnly = false;          // draw only the screen art and its review sheets, write no packs; default false
@@ -51,6 +52,8 @@ class Generator {
   bool WritePack(const std::string& name);
   // Writes a review sheet (ignored without a review folder).
   void WriteReview(const std::string& name, const std::string& bytes);
+  // Writes one size of the desktop icon (ignored without an icons folder).
+  void WriteIcon(const std::string& name, const std::string& bytes);
 
  private:
   void WritePacks();

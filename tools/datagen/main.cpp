@@ -1,6 +1,6 @@
 // ivory-datagen: builds the game's data from the text sources in data/.
 //
-//   ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--music-seconds S]
+//   ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--icons DIR] [--music-seconds S]
 //                 [--levels-tool PATH] [--art-only] [--quiet]
 //
 // --levels-tool names ivory-levels, which draws the level thumbnails with the
@@ -8,7 +8,8 @@
 // screen art and its review sheets (for working on the art), no packs.
 //
 // GAME_DIR receives play.url and Resources/ (the zip packs, the splash
-// pictures and the window icon). Exit code 0 when everything was written.
+// pictures and the window icon); --icons DIR gets the desktop icon as
+// SIZE.png at the icon theme's sizes. Exit code 0 when everything was written.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
       options.out = argv[++i];
     } else if (arg == "--review" && hasValue) {
       options.review = argv[++i];
+    } else if (arg == "--icons" && hasValue) {
+      options.icons = argv[++i];
     } else if (arg == "--music-seconds" && hasValue) {
       options.musicSeconds = std::atof(argv[++i]);
     } else if (arg == "--levels-tool" && hasValue) {
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
       options.quiet = true;
     } else {
       std::fprintf(stderr,
-                   "usage: ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--music-seconds S]\n"
+                   "usage: ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--icons DIR] [--music-seconds S]\n"
                    "                     [--levels-tool PATH] [--art-only] [--quiet]\n");
       return 2;
     }
