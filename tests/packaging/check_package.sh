@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the finished build and checks what players
+# get: the installed layout, the package's dependencies, the desktop entry
+# and the AppStream metainfo as shipped (both validators), and that the
+# metainfo's newest release is this version.
+#
+#   check_package.sh CPACK BUILD_DIR APP_ID VERSION ICON_SIZES...
+set -euo pipefail
+cpack=$1 build=$2 app=$3 version=$4
+shift 4
+sizes=("$@")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" -D CPACK_OUTPUT_FILE_PREFIX="$work/out" > "$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack could not build the package"; }
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
+
+dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' > "$work/list"
+expect=(
+  /usr/bin/ivory-garden
+  /usr/share/ivory-garden/play.url
+  /usr/share/ivory-garden/Resources/icon.png
+  /usr/share/ivory-garden/Resources/spl1.jpg
+  /usr/share/ivory-garden/Resources/XML/config
+  /usr/share/ivory-garden/Resources/XML/levels
+  /usr/share/ivory-garden/Resources/data/tiles
+  /usr/share/ivory-garden/Resources/data/audio
+  /usr/share/ivory-garden/Resources/data/fonts
+  "/usr/share/applications/$app.desktop"
+  "/usr/share/metainfo/$app.metainfo.xml"
+  /usr/share/man/man6/ivory-garden.6.gz
+)
+for size in "${sizes[@]}"; do
+  expect+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app.png")
+done
+for path in "${expect[@]}"; do
+  grep -qxF "$path" "$work/list" || fail "the package lacks $path"
+done
+# Nothing from the build tree may leak in: no build folders, tests or tools.
+if grep -vE '^/usr/(bin/ivory-garden|share/(ivory-garden|applications|metainfo|man/man6|icons/hicolor)(/|$))|^/usr/?$|^/usr/(bin|share|share/man|share/icons)/$' \
+    "$work/list" > "$work/extra"; then
+  cat "$work/extra" >&2
+  fail "the package holds files outside the installed layout"
+fi
+
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "depends: $depends"
+for lib in libsdl2-2.0-0 libopenal1 libzip4 libpugixml1v5 libvorbisfile3 libepoxy0 libgl1; do
+  grep -q "\b$lib\b" <<< "$depends" || fail "Depends lacks $lib"
+done
+[ "$(dpkg-deb --field "$deb" Version)" = "$version-1" ] || fail "package version is not $version-1"
+
+dpkg-deb --extract "$deb" "$work/root"
+readelf --section-headers "$work/root/usr/bin/ivory-garden" | grep -q '\.debug_info' && fail "the executable is not stripped"
+desktop-file-validate "$work/root/usr/share/applications/$app.desktop" || fail "desktop entry"
+appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/$app.metainfo.xml" || fail "metainfo"
+newest=$(grep -o '<release version="[^"]*"' "$work/root/usr/share/metainfo/$app.metainfo.xml" | head -1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, the build is $version"
+grep -q "^Icon=$app$" "$work/root/usr/share/applications/$app.desktop" || fail "the desktop entry names another icon"
+echo "package checks passed"
