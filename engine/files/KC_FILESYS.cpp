@@ -43,6 +43,7 @@ KC_FILESYS* KC_FILESYS::fGet() {
 
 KC_FILESYS::KC_FILESYS() {
   const std::string current = fGetCurrentDirectory();
+  launchDirectory = current;
   const std::string executable = PLATFORM::fExecutableFolder();
   fFixDirectories(fStartUpDirectory(current, executable, fInstalledDataFolders(executable)));
   _context = this;

@@ -55,6 +55,7 @@ class KC_FILESYS {
   void fFixDirectories(const std::string& start);
 
   std::string fGetGameDirectory() const { return gameDirectory; }
+  std::string fGetLaunchDirectory() const { return launchDirectory; }
   std::string fGetResourceDirectory() const { return resourceDirectory; }
   // Changes the resource directory only; the process stays where it is.
   void fSetResourceDirectory(const std::string& path) { resourceDirectory = path; }
@@ -105,6 +106,10 @@ class KC_FILESYS {
   std::string resourceDirectory;  // start-up directory + "/Resources/"; default empty
   std::string currentDirectory;   // last read or set; default empty
   std::string fourth;             // unused; default empty
+  // The process's current directory when the service was made, before it
+  // moved into the resource directory: file names a user types (options on
+  // the command line) are relative to it. Default empty.
+  std::string launchDirectory;
 
  private:
   KC_FILESYS();

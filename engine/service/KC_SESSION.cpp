@@ -9,6 +9,7 @@
 
 #include "core/KC_RANDOM.h"
 #include "core/KorLog.h"
+#include "files/KC_FILESYS.h"
 #include "input/KWndProc.h"
 #include "platform/PlatformEvents.h"
 #include "render/KC_RENDER.h"
@@ -26,6 +27,16 @@ bool endsWithPng(const std::string& path) {
   std::string tail = path.substr(path.size() - 4);
   for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return tail == ".png";
+}
+
+// A file named on the command line is the user's: relative to the folder the
+// game was started in, not to the resource folder the game has moved into
+// (an installed game's is not even writable).
+// Without the file system service nobody has moved, and the path stands.
+std::string fromLaunchDirectory(const std::string& path) {
+  if (path.empty() || path[0] == '/' || KC_FILESYS::_context == nullptr) return path;
+  const std::string launch = KC_FILESYS::_context->fGetLaunchDirectory();
+  return launch.empty() ? path : launch + "/" + path;
 }
 }  // namespace
 
@@ -52,12 +63,12 @@ void KC_SESSION::fAddOptions(KC_COMMAND_LINE& commandLine) {
                    });
   commandLine.fAdd("--record", "FILE", "write every input event, with the step it takes effect in, to FILE",
                    [this](const std::string& value) -> std::string {
-                     m_recordPath = value;
+                     m_recordPath = fromLaunchDirectory(value);
                      return {};
                    });
   commandLine.fAdd("--replay", "FILE", "replay the input log FILE (its seed and rates; implies --fixed-step; live input is ignored)",
                    [this](const std::string& value) -> std::string {
-                     m_replayPath = value;
+                     m_replayPath = fromLaunchDirectory(value);
                      m_fixedStep = true;
                      return {};
                    });
@@ -71,7 +82,7 @@ void KC_SESSION::fAddOptions(KC_COMMAND_LINE& commandLine) {
                        return "'" + value + "' is not STEP:FILE.png";
                      KS_SHOT shot;
                      shot.step = step;
-                     shot.path = value.substr(colon + 1);
+                     shot.path = fromLaunchDirectory(value.substr(colon + 1));
                      m_shots.push_back(shot);
                      return {};
                    },

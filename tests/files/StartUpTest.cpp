@@ -49,6 +49,7 @@ TEST_F(StartUp, FirstUseSettlesInTheStartDirectoryResources) {
   EXPECT_EQ(fCurrentDirectory(), game + "/Resources");
   EXPECT_EQ(fs->fGetCurrentDirectory(), game + "/Resources");
   EXPECT_EQ(fs->fourth, "");
+  EXPECT_EQ(fs->fGetLaunchDirectory(), game);  // where the program was started, kept after moving
 }
 
 TEST_F(StartUp, StartDirectoryIsTheFirstThatHoldsResources) {
