@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/KC_FILESYS.h"
 #include "service/KC_COMMAND_LINE.h"
 #include "service/KC_SESSION.h"
 #include "support/TestFiles.h"
@@ -68,19 +69,25 @@ TEST(CommandLine, BadOptionsGiveOneLineAndStatusTwo) {
 }
 
 TEST(CommandLine, GoodOptionsReachTheSession) {
+  KOR::KC_FILESYS::fGet();  // the service is up, and has moved the process, before options are read
   KC_COMMAND_LINE line;
   KC_SESSION session;
   session.fAddOptions(line);
-  const Parsed p = parse(line, {"--seed=42", "--fixed-step", "--shot", "10:b.png", "--shot=2:a.PNG", "--exit-after", "10"});
+  const Parsed p = parse(line, {"--seed=42", "--fixed-step", "--shot", "10:b.png", "--shot=2:a.PNG", "--shot=5:/srv/c.png",
+                                "--exit-after", "10"});
   ASSERT_EQ(p.result, KC_COMMAND_LINE::kRun) << p.err;
   EXPECT_EQ(session.fPrepare(), "");
   EXPECT_TRUE(session.fFixedStep());
   EXPECT_FALSE(session.fReplaying());
   EXPECT_EQ(session.fSeedValue(), 42u);
-  ASSERT_EQ(session.fShots().size(), 2u);
+  ASSERT_EQ(session.fShots().size(), 3u);
   EXPECT_EQ(session.fShots()[0].step, 2);  // in step order
-  EXPECT_EQ(session.fShots()[0].path, "a.PNG");
-  EXPECT_EQ(session.fShots()[1].path, "b.png");
+  // Relative names are the user's: taken from the folder the program was
+  // started in, not from the resource folder the file system moved into.
+  const std::string prefix = KOR::KC_FILESYS::fGet()->fGetLaunchDirectory() + "/";
+  EXPECT_EQ(session.fShots()[0].path, prefix + "a.PNG");
+  EXPECT_EQ(session.fShots()[1].path, "/srv/c.png");
+  EXPECT_EQ(session.fShots()[2].path, prefix + "b.png");
 }
 
 TEST(CommandLine, HelpListsEveryOptionAndVersionAnswers) {
