@@ -58,12 +58,14 @@ MAHJONG_GAME_MANAGER::MAHJONG_GAME_MANAGER(MAHJONG_SOUNDS* soundBank, MAHJONG_MU
 }
 
 MAHJONG_GAME_MANAGER::~MAHJONG_GAME_MANAGER() {
+  FreeTitleScreen();
+  FreePlayerList();
   delete generalBox;
   delete trophyBox;
   delete board;
   delete player;
   for (KC_SPRITE* sprite : {blackMask, darkBack, darkBack2, menuBack, roomPicture, cursor, filler, stripe, pageRight,
-                            pageLeft, title.background, hintFrames.frame}) {
+                            pageLeft, hintFrames.frame}) {
     delete sprite;
   }
   for (KS_TEXTURE* texture : ownImages) fShellFreeImage(texture);

@@ -170,10 +170,28 @@ class MAHJONG_GAME_MANAGER {
   void LoadTitleScreen();
   int UpdateTitleScreen();
   void RenderTitleScreen();
+  void FreeTitleScreen();
+  void fTitleScreen_Load_Particles();
+  void fTitleScreen_Update_Particles();
+  void fTitleScreen_Render_Particles();
+  void fMoveTitlePanel(float dy);
   // Player list (MAHJONG_GAME_MANAGER_PLAYERS.cpp)
   void LoadSelectPlayerScreeen();
   void UpdateSelectPlayerScreen();
   void RenderSelectPlayerScreen();
+  void FreePlayerList();
+  void OpenPlayerList();
+  void ClosePlayerList();
+  void DeleteSelectedPlayer();
+  // The current player becomes a new player of that name, saved to the file;
+  // false when the save failed (the player is then kept in memory).
+  bool CreatePlayer(const std::u16string& name);
+  bool PlayerListHasRoom() const;
+  float NextPlayerRowY() const;
+  void AddPlayerRow(const std::u16string& name, float y);
+  void PlacePlusButton();
+  void ClearPlayerRows();
+  const PLAYER_NAME* SelectedPlayerRow() const;
   // Comics (MAHJONG_GAME_MANAGER_COMICS.cpp)
   void LoadStartComics();
   void UpdateComics();

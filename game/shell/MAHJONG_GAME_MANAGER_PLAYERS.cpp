@@ -1,9 +1,462 @@
-// The player list over the title. Not built yet: the
-// screen's own work replaces these bodies.
+// The player list over the title: every player of the save file in a row,
+// a selection bar, a delete button per row, a plus button while there is
+// room, and the name entry in the player-selection box.
+#include <algorithm>
+#include <cmath>
+#include <pugixml.hpp>
+#include <string>
+
+#include "core/KorGlobals.h"
+#include "core/KorLog.h"
+#include "font/KC_FONT.h"
+#include "gui/KC_AUTOBUTTON5.h"
+#include "gui/KC_GUI_LINEBOX.h"
+#include "input/KC_INPUT.h"
+#include "progress/PLAYER_PROFILE.h"
+#include "progress/PlayerSaveFile.h"
+#include "progress/PlayerSetup.h"
+#include "render/KC_SPRITE.h"
+#include "shell/MAHJONG_CONSTS.h"
 #include "shell/MAHJONG_GAME_MANAGER.h"
+#include "shell/ResourceFolders.h"
+#include "shell/SELECT_PLAYER_MSG_BOX.h"
+#include "shell/ShellGlobals.h"
+#include "shell/ShellImages.h"
+#include "text/KorUtf.h"
 
-void MAHJONG_GAME_MANAGER::LoadSelectPlayerScreeen() {}
+using namespace KOR;
+using KOR::TOOLS::STRINGS::fUtf16ToUtf8;
+using KOR::TOOLS::STRINGS::fUtf8ToUtf16;
 
-void MAHJONG_GAME_MANAGER::UpdateSelectPlayerScreen() { fNotBuilt("SELECT_PLAYER_SCREEN"); }
+namespace {
 
-void MAHJONG_GAME_MANAGER::RenderSelectPlayerScreen() {}
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+constexpr int kLeftButton = 1;
+// Longest name in UTF-16 units; the field's width limits it further.
+constexpr int kNameCap = 24;
+
+KS_TEXTURE* fTake(std::vector<KS_TEXTURE*>& images, const std::string& name) {
+  KS_TEXTURE* texture = fShellImage(name);
+  if (texture != nullptr) images.push_back(texture);
+  return texture;
+}
+
+float fFirstRowY() { return fShellWindowSize().y / 2.0f - 139.0f; }
+
+// The y after a row at y whose delete button is b high.
+float fNextRowY(float y, float b) { return std::trunc(y + b * 1.15f - 5.0f); }
+
+void fMoveButtonY(KC_AUTOBUTTON5* button, float dy) {
+  if (button == nullptr) return;
+  const KS_VECTOR2 at = button->fGetPos();
+  button->fSetPos(at.x, at.y + dy);
+}
+
+void fMoveSpriteY(KC_SPRITE* sprite, float dy) {
+  if (sprite == nullptr) return;
+  const KS_VECTOR2 at = sprite->fGetPos();
+  sprite->fSetPos(at.x, at.y + dy, 0.0f);
+}
+
+}  // namespace
+
+// --- helpers ---------------------------------------------------------------------------
+
+std::u16string TrimPlayerName(const std::u16string& name) {
+  const size_t first = name.find_first_not_of(u' ');
+  if (first == std::u16string::npos) return std::u16string();
+  const size_t last = name.find_last_not_of(u' ');
+  return name.substr(first, last - first + 1);
+}
+
+bool MAHJONG_GAME_MANAGER::PlayerListHasRoom() const {
+  if (players.rows.empty()) return true;
+  const float b = players.rows.back().deleteButton->fGetHeight();
+  const float next = fNextRowY(players.rows.back().deleteButton->fGetPos().y, b);
+  return fFirstRowY() + 6.0f * (b * 1.15f - 5.0f) >= next;
+}
+
+float MAHJONG_GAME_MANAGER::NextPlayerRowY() const {
+  if (players.rows.empty()) return fFirstRowY();
+  const KC_AUTOBUTTON5* last = players.rows.back().deleteButton;
+  return fNextRowY(last->fGetPos().y, last->fGetHeight());
+}
+
+void MAHJONG_GAME_MANAGER::AddPlayerRow(const std::u16string& name, float y) {
+  PLAYER_NAME row;
+  row.name = name;
+  row.deleteButton = new KC_AUTOBUTTON5(fTake(players.images, std::string(res_btns_small) + "DeleteButton_smoll.png"),
+                                        nullptr, UI_CIRCLE, 0.0f, 0.0f);
+  row.deleteButton->fSetPos(fShellWindowSize().x / 2.0f + 210.0f, y);
+  players.rows.push_back(row);
+}
+
+void MAHJONG_GAME_MANAGER::PlacePlusButton() {
+  delete players.plusButton;
+  players.plusButton = nullptr;
+  if (!PlayerListHasRoom()) return;
+  players.plusButton = new KC_AUTOBUTTON5(fTake(players.images, std::string(res_btns_small) + "PlusButton_smoll.png"),
+                                          nullptr, UI_CIRCLE, 0.0f, 0.0f);
+  players.plusButton->fSetPos(fShellWindowSize().x / 2.0f - 190.0f, NextPlayerRowY());
+}
+
+void MAHJONG_GAME_MANAGER::ClearPlayerRows() {
+  for (PLAYER_NAME& row : players.rows) delete row.deleteButton;
+  players.rows.clear();
+}
+
+void MAHJONG_GAME_MANAGER::FreePlayerList() {
+  ClearPlayerRows();
+  delete players.plusButton;
+  delete players.okButton;
+  delete players.panel;
+  delete players.selectionBar;
+  delete players.box;
+  delete players.textField;
+  players.plusButton = nullptr;
+  players.okButton = nullptr;
+  players.panel = nullptr;
+  players.selectionBar = nullptr;
+  players.box = nullptr;
+  players.textField = nullptr;
+  for (KS_TEXTURE* texture : players.images) fShellFreeImage(texture);
+  players.images.clear();
+}
+
+bool MAHJONG_GAME_MANAGER::CreatePlayer(const std::u16string& name) {
+  if (player == nullptr) player = new PLAYER_PROFILE();
+  const bool saved = AddNewPlayer(*player, name, savePath);
+  if (saved) {
+    delete player;
+    player = new PLAYER_PROFILE(savePath, u"");
+  } else {
+    // The profile already is the new player: keep it, and the next save of
+    // the player writes it (the file may be writable again by then).
+    fLog("the new player could not be saved; it is kept and saved again with the next save");
+  }
+  players.saveFailed = !saved;
+  SetUpSettings();
+  return saved;
+}
+
+// --- building -----------------------------------------------------------------------------
+
+void MAHJONG_GAME_MANAGER::LoadSelectPlayerScreeen() {
+  const KS_POINT window = fShellWindowSize();
+  const float w = static_cast<float>(window.x);
+  const float h = static_cast<float>(window.y);
+  KC_AUTOBUTTON5* keptOk = players.okButton;
+  players.okButton = nullptr;
+  std::vector<KS_TEXTURE*> keptImages;
+  if (keptOk != nullptr && !players.images.empty()) {
+    // The OK button is made once; its picture stays subscribed with it.
+    keptImages.push_back(players.images.front());
+    players.images.erase(players.images.begin());
+  }
+  FreePlayerList();
+  players.images = keptImages;
+
+  players.panel = new KC_SPRITE(fTake(players.images, std::string(res_surfaces) + "ChangePlayerScreenTitle_back.png"));
+  players.panel->fCalculateHotSpot(KETEC::HOT_CENTER);
+  players.panel->fSetPos(w / 2.0f, h / 2.0f, 0.0f);
+  players.selectionBar =
+      new KC_SPRITE(fTake(players.images, std::string(res_surfaces) + "ChangePlayerScreenTitle_select.png"));
+  players.selectionBar->fSetSize(486.0f, 50.0f);
+  players.selectionBar->fCalculateHotSpot(KETEC::HOT_CENTER);
+  players.selectionBar->fSetPos(w / 2.0f, fFirstRowY(), 0.0f);
+
+  players.box = new SELECT_PLAYER_MSG_BOX(sounds);
+  players.box->nameEntry = false;
+  players.box->nameExists = false;
+  players.textField = new KC_GUI_LINEBOX(1, fTake(players.images, std::string(res_packbtn) + "PackName_button.png"),
+                                         regularFont);
+  players.textField->fSetInputArea(10.0f, 0.0f, 8.0f, 10.0f);
+  players.textField->fSetMaxLen(kNameCap);
+  players.box->textField = players.textField;
+
+  pugi::xml_document doc;
+  const PLAYER_FILE_LOAD load = LoadPlayerDocument(savePath, doc);
+  if (load.state == PLAYER_FILE_STATE::loaded) {
+    const std::u16string last = fUtf8ToUtf16(doc.child("lastplayer").attribute("lpname").as_string());
+    for (pugi::xml_node node : doc.children("player")) {
+      const std::u16string name = fUtf8ToUtf16(node.attribute("name").as_string());
+      fLog("player: " + fUtf16ToUtf8(name));
+      const float y = NextPlayerRowY();
+      AddPlayerRow(name, y);
+      if (name == last) players.selectionBar->fSetPos(w / 2.0f, y, 0.0f);
+    }
+  }
+  PlacePlusButton();
+  if (keptOk == nullptr) {
+    keptOk = new KC_AUTOBUTTON5(fTake(players.images, std::string(res_msgbox) + "Ok_middle.png"), nullptr, UI_CIRCLE,
+                                0.0f, 0.0f);
+    // Keep the OK button's picture first, so a rebuild can keep it.
+    std::rotate(players.images.begin(), players.images.end() - 1, players.images.end());
+  }
+  players.okButton = keptOk;
+  players.okButton->fSetPos(w / 2.0f, h / 2.0f + 258.0f);
+}
+
+// Players was pressed on the title: the list drops in from above.
+void MAHJONG_GAME_MANAGER::OpenPlayerList() {
+  const KS_POINT window = fShellWindowSize();
+  const float offset = static_cast<float>(MAHJONG_CONSTS::GetInstance().panel_slide_offset);
+  PlaySound("button_click.ogg");
+  currentScreen = SELECT_PLAYER_SCREEN;
+  if (regularFont != nullptr) regularFont->fSetHotSpot(KETEC::HOT_TOP_LEFT);
+  fMoveSpriteY(players.panel, offset);
+  if (players.okButton != nullptr && players.panel != nullptr) {
+    players.okButton->fSetPos(window.x / 2.0f, players.panel->fGetPos().y + 270.0f);
+  }
+  fMoveButtonY(players.plusButton, offset);
+  fMoveSpriteY(players.selectionBar, offset);
+  for (PLAYER_NAME& row : players.rows) fMoveButtonY(row.deleteButton, offset);
+  if (players.panel != nullptr) players.listSlide.Start(players.panel->fGetPos().y, window.y / 2.0f, fade_in_out_time);
+  screenFade.Start(darkBack, fade_in_out_time, true);
+}
+
+// --- one step -------------------------------------------------------------------------------
+
+void MAHJONG_GAME_MANAGER::UpdateSelectPlayerScreen() {
+  const KS_POINT window = fShellWindowSize();
+  const float w = static_cast<float>(window.x);
+  const float h = static_cast<float>(window.y);
+  const MAHJONG_CONSTS& consts = MAHJONG_CONSTS::GetInstance();
+  SELECT_PLAYER_MSG_BOX* box = players.box;
+  if (players.panel == nullptr || box == nullptr) return;
+
+  if (players.listSlide.active) {
+    const float before = players.listSlide.Get();
+    const float dy = players.listSlide.Update(sfDt) - before;
+    fMoveButtonY(players.plusButton, dy);
+    for (PLAYER_NAME& row : players.rows) fMoveButtonY(row.deleteButton, dy);
+    fMoveSpriteY(players.panel, dy);
+    fMoveSpriteY(players.selectionBar, dy);
+    fMoveButtonY(players.okButton, dy);
+    return;
+  }
+
+  if (players.panel->fGetPos().y < 0.0f && !screenFade.active) {
+    ClosePlayerList();
+    return;
+  }
+
+  if (box->IsShowing() && box->nameEntry) {
+    players.reload = true;
+    if (players.textField != nullptr) {
+      players.textField->fSetFocus(true);
+      players.textField->fSetEnabled(true);
+    }
+    box->fUpdate();
+    const int answer = box->Update();
+    const std::u16string typed = players.textField != nullptr ? TrimPlayerName(players.textField->fGetText()) : u"";
+    if (answer == 1 && !typed.empty()) {
+      players.chosenName = typed;
+      pugi::xml_document doc;
+      bool taken = false;
+      if (LoadPlayerDocument(savePath, doc).state == PLAYER_FILE_STATE::loaded) {
+        const std::string utf8 = fUtf16ToUtf8(typed);
+        for (pugi::xml_node node : doc.children("player")) taken = taken || utf8 == node.attribute("name").as_string();
+      }
+      if (taken) {
+        PlaySound("error.ogg");
+        box->nameExists = true;
+        if (players.textField != nullptr) players.textField->fSetFocus(true);
+        return;
+      }
+      box->nameExists = false;
+      if (player == nullptr) player = new PLAYER_PROFILE();
+      const bool saved = AddNewPlayer(*player, typed, savePath);
+      players.saveFailed = !saved;
+      if (!saved) fLog("the new player could not be saved; it is kept and saved again with the next save");
+      box->Hide();
+      box->nameEntry = false;
+      if (players.textField != nullptr) players.textField->fClear();
+      const float y = NextPlayerRowY();
+      AddPlayerRow(typed, y);
+      players.selectionBar->fSetPos(w / 2.0f, y, 0.0f);
+      PlacePlusButton();
+      if (!saved) box->ShowOK(msg_save_failed, Text("savefailed"), w / 2.0f, h / 2.0f);
+    } else if (answer == 1) {
+      if (players.textField != nullptr) players.textField->fSetFocus(true);
+    } else if (answer == -1 && !players.rows.empty()) {
+      box->nameEntry = false;
+      if (players.textField != nullptr) players.textField->fClear();
+    }
+    return;
+  }
+
+  if (box->IsShowing() && box->GetQuestion() == msg_delete_player) {
+    if (box->Update() == 1) DeleteSelectedPlayer();
+    return;
+  }
+  if (box->IsShowing()) {
+    if (box->Update() == 1 && box->GetQuestion() == msg_save_failed) box->Hide();
+    return;
+  }
+
+  for (PLAYER_NAME& row : players.rows) {
+    const float rowY = row.deleteButton->fGetPos().y;
+    if (row.deleteButton->fUpdate() == GUI_CLICKED) {
+      PlaySound("button_click.ogg");
+      players.selectionBar->fSetPos(w / 2.0f, rowY, 0.0f);
+      box->ShowYN(msg_delete_player, nullptr, Text("deleteplayer") + u"\n" + row.name + u"?", w / 2.0f, h / 2.0f);
+      box->nameExists = false;
+      return;
+    }
+    const float b = row.deleteButton->fGetWidth();
+    if (kcINPUT != nullptr && kcINPUT->fKeyUp(kLeftButton)) {
+      const float mx = static_cast<float>(kcINPUT->fGetMousePosX());
+      const float my = static_cast<float>(kcINPUT->fGetMousePosY());
+      if (mx >= w / 2.0f - 220.0f && mx < w / 2.0f - 220.0f + 504.0f && my >= rowY - b / 2.0f && my < rowY + b / 2.0f) {
+        players.selectionBar->fSetPos(w / 2.0f, rowY, 0.0f);
+      }
+    }
+  }
+
+  const bool okClicked = players.okButton != nullptr && players.okButton->fUpdate() == GUI_CLICKED;
+  const bool keys = kcINPUT != nullptr && (kcINPUT->fKeyUp(kEnter) || kcINPUT->fKeyUp(kEscape));
+  if (okClicked || keys) {
+    const PLAYER_NAME* chosen = SelectedPlayerRow();
+    if (chosen == nullptr) {
+      // An empty list has nothing to choose: nothing is written and the
+      // list stays open until a player is added.
+      return;
+    }
+    PlaySound("button_click.ogg");
+    pugi::xml_document doc;
+    if (LoadPlayerDocument(savePath, doc).state == PLAYER_FILE_STATE::loaded) {
+      pugi::xml_node last = doc.child("lastplayer");
+      if (!last) last = doc.prepend_child("lastplayer");
+      pugi::xml_attribute lpname = last.attribute("lpname");
+      if (!lpname) lpname = last.append_attribute("lpname");
+      lpname.set_value(fUtf16ToUtf8(chosen->name).c_str());
+      players.chosenName = chosen->name;
+      if (SavePlayerDocument(doc, savePath)) fLog("SAVE ACCESS");
+    } else {
+      players.chosenName = chosen->name;
+    }
+    players.listSlide.Start(players.panel->fGetPos().y, static_cast<float>(consts.panel_slide_offset),
+                            fade_in_out_time);
+    screenFade.Start(darkBack, fade_in_out_time, false);
+    return;
+  }
+
+  if (players.plusButton != nullptr && players.plusButton->fUpdate() == GUI_CLICKED) {
+    PlaySound("button_click.ogg");
+    if (regularFont != nullptr) regularFont->fSetHotSpot(KETEC::HOT_CENTER);
+    box->ShowYN(msg_new_player, nullptr, Text("typenewplname"), w / 2.0f, h / 2.0f);
+    box->nameExists = false;
+    box->nameEntry = true;
+    if (players.textField != nullptr) {
+      players.textField->fSetPos(w / 2.0f, h / 2.0f - 20.0f, 0.0f);
+      players.textField->fSetFocus(true);
+    }
+  }
+}
+
+const PLAYER_NAME* MAHJONG_GAME_MANAGER::SelectedPlayerRow() const {
+  if (players.selectionBar == nullptr) return nullptr;
+  for (const PLAYER_NAME& row : players.rows) {
+    if (row.deleteButton->fGetPos().y == barY) return &row;
+  }
+  return nullptr;
+}
+
+void MAHJONG_GAME_MANAGER::DeleteSelectedPlayer() {
+  const KS_POINT window = fShellWindowSize();
+  const float w = static_cast<float>(window.x);
+  const float h = static_cast<float>(window.y);
+  SELECT_PLAYER_MSG_BOX* box = players.box;
+  const PLAYER_NAME* selected = SelectedPlayerRow();
+  if (selected == nullptr) {
+    box->Hide();
+    return;
+  }
+  pugi::xml_document doc;
+  if (LoadPlayerDocument(savePath, doc).state != PLAYER_FILE_STATE::loaded) {
+    fLog("xml doc is NULL!");
+    box->Hide();
+    return;
+  }
+  const std::string utf8 = fUtf16ToUtf8(selected->name);
+  for (pugi::xml_node node : doc.children("player")) {
+    if (utf8 == node.attribute("name").as_string()) {
+      doc.remove_child(node);
+      break;
+    }
+  }
+  if (player != nullptr) player->name.clear();
+  const size_t index = static_cast<size_t>(selected - players.rows.data());
+  delete players.rows[index].deleteButton;
+  players.rows.erase(players.rows.begin() + static_cast<std::ptrdiff_t>(index));
+
+  if (!players.rows.empty()) {
+    float y = fFirstRowY();
+    for (PLAYER_NAME& row : players.rows) {
+      row.deleteButton->fSetPos(w / 2.0f + 210.0f, y);
+      y = fNextRowY(y, row.deleteButton->fGetHeight());
+    }
+    PlacePlusButton();
+    const float lastY = players.rows.back().deleteButton->fGetPos().y;
+    if (players.selectionBar->fGetPos().y > lastY) players.selectionBar->fSetPos(w / 2.0f, lastY, 0.0f);
+    SavePlayerDocument(doc, savePath);
+    box->Hide();
+    return;
+  }
+  box->Hide();
+  PlacePlusButton();
+  box->ShowYN(msg_new_player, nullptr, Text("typenewplname"), w / 2.0f, h / 2.0f);
+  box->nameEntry = true;
+  if (box->noButton != nullptr) box->noButton->fSetNotActive();
+  if (players.textField != nullptr) players.textField->fSetFocus(true);
+  fLog("WORK!!!!!!");
+  SavePlayerDocument(doc, savePath);
+}
+
+// The list has slid out upwards: a changed choice rebuilds the player.
+void MAHJONG_GAME_MANAGER::ClosePlayerList() {
+  const MAHJONG_CONSTS& consts = MAHJONG_CONSTS::GetInstance();
+  const std::u16string current = player != nullptr ? player->name : u"";
+  if (current != players.chosenName || players.reload) {
+    players.reload = false;
+    if (!players.saveFailed || current != players.chosenName) {
+      delete player;
+      player = new PLAYER_PROFILE(savePath, u"");
+    }
+    UnloadMenus();
+    LoadMenus();
+    SetUpSettings();
+    counting.Reset();
+    fMoveTitlePanel(static_cast<float>(consts.panel_slide_offset));
+    if (regularFont != nullptr) regularFont->fSetHotSpot(KETEC::HOT_CENTER);
+    if (boldFont != nullptr) boldFont->fSetColor(consts.golden_color);
+  }
+  currentScreen = TITLE_SCREEN;
+}
+
+// --- drawing ------------------------------------------------------------------------------------
+
+void MAHJONG_GAME_MANAGER::RenderSelectPlayerScreen() {
+  if (darkBack != nullptr) darkBack->fRender();
+  if (players.panel != nullptr) players.panel->fRender();
+  if (players.selectionBar != nullptr) players.selectionBar->fRender();
+  if (regularFont != nullptr) {
+    regularFont->fSetHotSpot(KETEC::HOT_TOP_LEFT);
+    regularFont->fSetColor(MAHJONG_CONSTS::GetInstance().golden_color);
+  }
+  const float w = static_cast<float>(fShellWindowSize().x);
+  for (const PLAYER_NAME& row : players.rows) {
+    // Drawn as they are: names never pass through the formatter.
+    if (regularFont != nullptr) regularFont->Render(w / 2.0f - 210.0f, row.deleteButton->fGetPos().y, row.name.c_str());
+    row.deleteButton->fRender();
+  }
+  if (players.plusButton != nullptr) players.plusButton->fRender();
+  if (players.okButton != nullptr) players.okButton->fRender();
+  if (boldFont != nullptr && players.panel != nullptr) {
+    const KS_VECTOR2 at = players.panel->fGetPos();
+    boldFont->Render(at.x, at.y - 225.0f, Text("changeplscr").c_str());
+  }
+  if (players.box != nullptr) players.box->Render(regularFont, Text("plexists"));
+}

@@ -17,5 +17,6 @@ enum MSG_QUESTION {
   msg_new_player,          // player selection: type a new name
   msg_delete_player,       // player selection: delete the player?
   msg_first_player,        // title: no player yet, type a name
+  msg_save_failed,         // title and player list: a new player could not be saved
   MSG_QUESTION_COUNT
 };
