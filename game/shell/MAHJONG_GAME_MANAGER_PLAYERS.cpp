@@ -1,8 +1,6 @@
 // The player list over the title: every player of the save file in a row,
 // a selection bar, a delete button per row, a plus button while there is
 // room, and the name entry in the player-selection box.
-#include <algorithm>
-#include <cmath>
 #include <pugixml.hpp>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "render/KC_SPRITE.h"
 #include "shell/MAHJONG_CONSTS.h"
 #include "shell/MAHJONG_GAME_MANAGER.h"
+#include "shell/PlayerListGeometry.h"
 #include "shell/ResourceFolders.h"
 #include "shell/SELECT_PLAYER_MSG_BOX.h"
 #include "shell/ShellGlobals.h"
@@ -42,10 +41,9 @@ KS_TEXTURE* fTake(std::vector<KS_TEXTURE*>& images, const std::string& name) {
   return texture;
 }
 
-float fFirstRowY() { return fShellWindowSize().y / 2.0f - 139.0f; }
+float fFirstRowY() { return fPlayerRowY0(static_cast<float>(fShellWindowSize().y)); }
 
-// The y after a row at y whose delete button is b high.
-float fNextRowY(float y, float b) { return std::trunc(y + b * 1.15f - 5.0f); }
+float fNextRowY(float y, float b) { return fPlayerNextRowY(y, b); }
 
 void fMoveButtonY(KC_AUTOBUTTON5* button, float dy) {
   if (button == nullptr) return;
@@ -72,9 +70,8 @@ std::u16string TrimPlayerName(const std::u16string& name) {
 
 bool MAHJONG_GAME_MANAGER::PlayerListHasRoom() const {
   if (players.rows.empty()) return true;
-  const float b = players.rows.back().deleteButton->fGetHeight();
-  const float next = fNextRowY(players.rows.back().deleteButton->fGetPos().y, b);
-  return fFirstRowY() + 6.0f * (b * 1.15f - 5.0f) >= next;
+  const KC_AUTOBUTTON5* last = players.rows.back().deleteButton;
+  return fPlayerListHasRoom(fFirstRowY(), last->fGetPos().y, last->fGetHeight());
 }
 
 float MAHJONG_GAME_MANAGER::NextPlayerRowY() const {
@@ -110,6 +107,8 @@ void MAHJONG_GAME_MANAGER::FreePlayerList() {
   ClearPlayerRows();
   delete players.plusButton;
   delete players.okButton;
+  fShellFreeImage(players.okImage);
+  players.okImage = nullptr;
   delete players.panel;
   delete players.selectionBar;
   delete players.box;
@@ -146,16 +145,14 @@ void MAHJONG_GAME_MANAGER::LoadSelectPlayerScreeen() {
   const KS_POINT window = fShellWindowSize();
   const float w = static_cast<float>(window.x);
   const float h = static_cast<float>(window.y);
+  // The OK button is made once and kept across rebuilds.
   KC_AUTOBUTTON5* keptOk = players.okButton;
+  KS_TEXTURE* keptOkImage = players.okImage;
   players.okButton = nullptr;
-  std::vector<KS_TEXTURE*> keptImages;
-  if (keptOk != nullptr && !players.images.empty()) {
-    // The OK button is made once; its picture stays subscribed with it.
-    keptImages.push_back(players.images.front());
-    players.images.erase(players.images.begin());
-  }
+  players.okImage = nullptr;
   FreePlayerList();
-  players.images = keptImages;
+  players.okButton = keptOk;
+  players.okImage = keptOkImage;
 
   players.panel = new KC_SPRITE(fTake(players.images, std::string(res_surfaces) + "ChangePlayerScreenTitle_back.png"));
   players.panel->fCalculateHotSpot(KETEC::HOT_CENTER);
@@ -188,13 +185,10 @@ void MAHJONG_GAME_MANAGER::LoadSelectPlayerScreeen() {
     }
   }
   PlacePlusButton();
-  if (keptOk == nullptr) {
-    keptOk = new KC_AUTOBUTTON5(fTake(players.images, std::string(res_msgbox) + "Ok_middle.png"), nullptr, UI_CIRCLE,
-                                0.0f, 0.0f);
-    // Keep the OK button's picture first, so a rebuild can keep it.
-    std::rotate(players.images.begin(), players.images.end() - 1, players.images.end());
+  if (players.okButton == nullptr) {
+    players.okImage = fShellImage(std::string(res_msgbox) + "Ok_middle.png");
+    players.okButton = new KC_AUTOBUTTON5(players.okImage, nullptr, UI_CIRCLE, 0.0f, 0.0f);
   }
-  players.okButton = keptOk;
   players.okButton->fSetPos(w / 2.0f, h / 2.0f + 258.0f);
 }
 
@@ -307,8 +301,8 @@ void MAHJONG_GAME_MANAGER::UpdateSelectPlayerScreen() {
     }
     const float b = row.deleteButton->fGetWidth();
     if (kcINPUT != nullptr && kcINPUT->fKeyUp(kLeftButton)) {
-      const float mx = static_cast<float>(kcINPUT->fGetMousePosX());
-      const float my = static_cast<float>(kcINPUT->fGetMousePosY());
+      float mx = 0.0f, my = 0.0f;
+      kcINPUT->fGetMousePos(&mx, &my);
       if (mx >= w / 2.0f - 220.0f && mx < w / 2.0f - 220.0f + 504.0f && my >= rowY - b / 2.0f && my < rowY + b / 2.0f) {
         players.selectionBar->fSetPos(w / 2.0f, rowY, 0.0f);
       }
@@ -358,6 +352,7 @@ void MAHJONG_GAME_MANAGER::UpdateSelectPlayerScreen() {
 
 const PLAYER_NAME* MAHJONG_GAME_MANAGER::SelectedPlayerRow() const {
   if (players.selectionBar == nullptr) return nullptr;
+  const float barY = players.selectionBar->fGetPos().y;
   for (const PLAYER_NAME& row : players.rows) {
     if (row.deleteButton->fGetPos().y == barY) return &row;
   }
@@ -399,8 +394,10 @@ void MAHJONG_GAME_MANAGER::DeleteSelectedPlayer() {
       y = fNextRowY(y, row.deleteButton->fGetHeight());
     }
     PlacePlusButton();
-    const float lastY = players.rows.back().deleteButton->fGetPos().y;
-    if (players.selectionBar->fGetPos().y > lastY) players.selectionBar->fSetPos(w / 2.0f, lastY, 0.0f);
+    // A bar left past the last row goes to the last row.
+    if (SelectedPlayerRow() == nullptr) {
+      players.selectionBar->fSetPos(w / 2.0f, players.rows.back().deleteButton->fGetPos().y, 0.0f);
+    }
     SavePlayerDocument(doc, savePath);
     box->Hide();
     return;

@@ -23,6 +23,7 @@ struct SELECT_PLAYER_DATA {
   std::vector<PLAYER_NAME> rows;                // one per player of the file, in file order
   KOR::KC_AUTOBUTTON5* plusButton = nullptr;    // adds a player while the list has room; default null
   KOR::KC_AUTOBUTTON5* okButton = nullptr;      // "Ok_middle.png", made once; default null
+  KOR::KS_TEXTURE* okImage = nullptr;           // the OK button's picture, kept with it; default null
   SELECT_PLAYER_MSG_BOX* box = nullptr;         // questions and name entry of title and list; default null
   KOR::KC_GUI_LINEBOX* textField = nullptr;     // the box's name field, owned here; default null
   std::u16string chosenName;                    // player to make current when the list closes

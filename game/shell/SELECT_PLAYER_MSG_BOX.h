@@ -11,7 +11,7 @@ class KC_GUI_LINEBOX;
 
 class SELECT_PLAYER_MSG_BOX : public STORE_MESSAGE_BOX {
  public:
-  explicit SELECT_PLAYER_MSG_BOX(MAHJONG_SOUNDS* sounds) : STORE_MESSAGE_BOX(sounds) {}
+  explicit SELECT_PLAYER_MSG_BOX(MAHJONG_SOUNDS* soundBank) : STORE_MESSAGE_BOX(soundBank) {}
 
   void SetPos(float x, float y) override;
   // Hands the text field this step's update, typing and mouse movement; the
