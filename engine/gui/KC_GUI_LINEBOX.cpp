@@ -184,7 +184,12 @@ void KC_GUI_LINEBOX::OnRender() {
   if (m_font == nullptr || m_font->fGetSprite() == nullptr) return;
   KS_TRANSFORM3* glyphs = m_font->fGetSprite()->fGetTransform();
   m_absText = m_textTransform->fGetAbsoluteTransform();
+  m_absText.parent = nullptr;  // already absolute: its parents must not count twice
   KS_TRANSFORM3* previousParent = glyphs->fSetParent(&m_absText);
+  // The glyph sprite keeps wherever the font last drew; inside the field it
+  // must sit on the text transform alone.
+  const KS_VECTOR3 previousPos = glyphs->pos;
+  glyphs->pos = KS_VECTOR3(0.0f, 0.0f, 0.0f);
   const KETEC::HOT_SPOT previousKind = m_font->fGetHotSpot();
   m_font->fSetHotSpot(m_alignment);
 
@@ -201,6 +206,7 @@ void KC_GUI_LINEBOX::OnRender() {
   if (m_caretVisible) m_font->fRenderLetter(kCaretGlyph, caretX - 2.0f, y);
 
   m_font->fSetHotSpot(previousKind);
+  glyphs->pos = previousPos;
   glyphs->fSetParent(previousParent);
 }
 
