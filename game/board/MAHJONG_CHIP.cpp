@@ -1,7 +1,9 @@
 #include "board/MAHJONG_CHIP.h"
 
+#include "board/BoardConsts.h"
 #include "board/BoardGlobals.h"
 #include "core/KorLog.h"
+#include "render/KC_SPRITE.h"
 
 using KOR::KS_VECTOR2;
 
@@ -75,4 +77,21 @@ void MAHJONG_CHIP::StartKillTile() {
   removing = true;
   removeTime = 0.0f;
   removeStart = pos;
+  MOTION_TRAIL::blend_multiply = board_consts.blend_multiply;
+  trail.Start(board_consts.remove_chip_bezier_durration, board_consts.chip_trail_frequency,
+              static_cast<int>(board_consts.chip_trail_length));
+  if (sprite) trail.sprites.push_back(sprite);
+  if (bodySprite) trail.sprites.push_back(bodySprite);
 }
+
+void MAHJONG_CHIP::Update(float dt) {
+  if (removing) {
+    // The shared face sheet stands where this tile's face is, so the trail
+    // samples this tile.
+    if (sprite) sprite->fSetPos(GetFacePos().x, GetFacePos().y, 0.0f);
+    trail.Update(dt);
+  }
+  highlightRobot.Update(dt);
+}
+
+void MAHJONG_CHIP::PlayRemoveTilesSound() { fBoardPlaySound("tile_collapse.ogg"); }

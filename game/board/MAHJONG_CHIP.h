@@ -58,11 +58,15 @@ class MAHJONG_CHIP {
 
   void StartHighLightRobot(int target, float seconds);
   void StartKillTile();
+  // "tile_collapse.ogg" through the board's sound player.
+  void PlayRemoveTilesSound();
+
+  // Per step: the highlight tween and, in flight, the trail.
+  void Update(float dt);
 
   // Drawing library.
   uint32_t GetSpriteColor() const;
   void SetSpriteColor(uint32_t argb);
-  void Update(float dt);
   void fRender(KOR::KC_SPRITE* body, bool highlighted, KOR::KC_SPRITE* overlay);
   void fRenderShadow(KOR::KC_SPRITE* shadow);
 

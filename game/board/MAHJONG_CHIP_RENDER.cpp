@@ -29,16 +29,6 @@ bool MAHJONG_CHIP::IsMouseOnChip() const {
   return KOR::kcINPUT->fIsMouseInFrame(x, y, w, h);
 }
 
-void MAHJONG_CHIP::Update(float dt) {
-  if (removing) {
-    // The shared face sheet stands where this tile's face is, so the trail
-    // samples this tile.
-    if (sprite) sprite->fSetPos(GetFacePos().x, GetFacePos().y, 0.0f);
-    trail.Update(dt);
-  }
-  highlightRobot.Update(dt);
-}
-
 void MAHJONG_CHIP::fRender(KC_SPRITE* body, bool highlighted, KC_SPRITE* overlay) {
   if (!bodySprite) bodySprite = body;
   if (sprite && !trail.points.empty()) {

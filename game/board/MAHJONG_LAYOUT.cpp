@@ -12,16 +12,44 @@
 using KOR::fLog;
 using KOR::KS_VECTOR2;
 
-MAHJONG_LAYOUT::MAHJONG_LAYOUT(bool editorFlag) : editor(editorFlag) { origin = fCalcOrigin(); }
+MAHJONG_LAYOUT::MAHJONG_LAYOUT(bool editorFlag)
+    : editor(editorFlag), menu(std::make_unique<GAME_MENU>(nullptr, false)) {
+  origin = fCalcOrigin();
+}
 
 MAHJONG_LAYOUT::~MAHJONG_LAYOUT() { ClearChips(); }
 
+void MAHJONG_LAYOUT::SetPlayer(PLAYER_PROFILE* profile) {
+  player = profile;
+  menu->player = profile;
+}
+
 void MAHJONG_LAYOUT::ClearChips() {
+  // The bots hold tile coordinates: they go before the tiles do.
+  ClearBots(nullptr);
+  twitchTile = nullptr;
   for (MAHJONG_CHIP* chip : chips) delete chip;
   chips.clear();
-  hovered = selected = tip1 = tip2 = nullptr;
+  hovered = selected = tip1 = tip2 = blockedUnderMouse = nullptr;
   specCandidates.clear();
   dealPairs.clear();
+}
+
+void MAHJONG_LAYOUT::ForgetChip(const MAHJONG_CHIP* chip) {
+  if (!chip) return;
+  if (twitchTile == chip) ClearBots(chip);
+  if (hovered == chip) hovered = nullptr;
+  if (selected == chip) selected = nullptr;
+  if (blockedUnderMouse == chip) blockedUnderMouse = nullptr;
+  if (tip1 == chip || tip2 == chip) tip1 = tip2 = nullptr;
+  for (size_t i = specCandidates.size(); i-- > 0;) {
+    if (specCandidates[i] == chip) specCandidates.erase(specCandidates.begin() + static_cast<long>(i));
+  }
+  for (size_t i = dealPairs.size(); i-- > 0;) {
+    if (dealPairs[i].first == chip || dealPairs[i].second == chip) {
+      dealPairs.erase(dealPairs.begin() + static_cast<long>(i));
+    }
+  }
 }
 
 KS_VECTOR2 MAHJONG_LAYOUT::fCalcOrigin() {

@@ -7,6 +7,11 @@
 //   MAHJONG_LAYOUT.cpp         construction, free test, moves, hint, sort
 //   MAHJONG_LAYOUT_LOAD.cpp    tiles.xml geometry and level files
 //   MAHJONG_LAYOUT_DEAL.cpp    the solvable deal, specials, reshuffle
+//   MAHJONG_LAYOUT_PLAY.cpp    level start, the per-step update, pairs,
+//                              score and multiplier, clock, bonus, level end
+//   MAHJONG_LAYOUT_CHEATS.cpp  the developer cheat keys
+//   MAHJONG_LAYOUT_EFFECTS.cpp effect parameters, fades, twitch, slides,
+//                              the special-tile reveal
 //   MAHJONG_LAYOUT_RENDER.cpp  (game_board_draw) the game's constructor,
 //                              tile-set sprites and drawing the board
 #include <memory>
@@ -14,13 +19,19 @@
 #include <utility>
 #include <vector>
 
+#include "board/FADE_IN_OUT_ROBOT.h"
+#include "board/GAME_MENU.h"
 #include "board/MAHJONG_CHIP.h"
+#include "board/QUAD_BEZIER_ROBOT.h"
+#include "board/SLIDE_ROBOT.h"
 #include "math/KS_VECTOR2.h"
 
 namespace KOR {
 class KC_SPRITE;
 class KC_FONT;
+class KC_BASE;
 }  // namespace KOR
+struct Bonus;
 namespace pugi {
 class xml_document;
 }
@@ -31,6 +42,21 @@ enum BOARD_SUIT { suit_digits, suit_dots, suit_bamboo, suit_dragons, suit_winds,
 
 // Kinds of the extra tasks of a level.
 enum BOARD_TASK { task_none = 0, task_time = 1, task_moves = 2, task_money = 3 };
+
+// Scoring values of balance.xml; the multiplier ones already times 10.
+struct BOARD_BALANCE {
+  int multiBonus = 0;        // progress (and points shown) for one tile removed alone
+  int multiPair = 0;         // progress per pair
+  int multiIncrAp = 0;       // progress per multiplier step
+  int multiTimeDecr = 0;     // tenths of a second per point of decay
+  int scoreOne = 0;
+  int scorePair = 0;
+  int scoreOneSpec = 0;
+  int scorePairSpec = 0;
+  int scoreAllClickable = 0; // kept, not used in play
+  int scoreEndLevel = 0;     // per tile left when the last special goes
+  int xp1 = 0, xp2 = 0, xp3 = 0;  // kept, not used in play
+};
 
 class MAHJONG_LAYOUT {
  public:
@@ -45,6 +71,8 @@ class MAHJONG_LAYOUT {
                  KOR::KC_SPRITE* sprite, KOR::KC_SPRITE* dimmingSource);
   ~MAHJONG_LAYOUT();
   MAHJONG_LAYOUT(const MAHJONG_LAYOUT&) = delete;
+  // The player whose bonuses, stars and totals the level pays into.
+  void SetPlayer(PLAYER_PROFILE* profile);
   MAHJONG_LAYOUT& operator=(const MAHJONG_LAYOUT&) = delete;
 
   // --- tile set and level files -------------------------------------------
@@ -81,13 +109,61 @@ class MAHJONG_LAYOUT {
   bool fScatterSpecials();
   int AssignTwoTiles(MAHJONG_CHIP* first, MAHJONG_CHIP* second);
   void TossChips();
-  // Runs a pending re-deal once the slide-out is over; false while it runs.
+
+  // --- level play ---------------------------------------------------------------
+  void StartGame(int pack, int level);
+  void RestartGame(const std::string& name);
+  // One update step; a result code of BoardResults.h.
+  int fUpdate();
+  bool PlayerBonus(int id);
+  void CalcAvailableBonuses();
+  bool LevelComplete();
+  void OnLevelCompleteEvent();
+  void UpdateTimers();
+  int UpdateCheats();
+  void ReadBalanceSetups();
+  // The scoring values from a balance document (null: all 0).
+  void ReadBalanceSetups(const pugi::xml_document* doc);
+  void RemovePair(MAHJONG_CHIP* first, MAHJONG_CHIP* second);
+  void RemoveSingle(MAHJONG_CHIP* chip);
+  // The player's shuffle bonus (id 2), or null.
+  Bonus* ShuffleBonus() const;
+  int ScoreGet() const { return menu->ScoreGet(); }
+  int MultiplierGet() const { return menu->MultiplierGet(); }
+  // The multiplier ring's fill for the present progress, 0..100.
+  float MultiplierPercent() const;
+  static std::string fTimeText(float seconds);
+
+  // --- effects ----------------------------------------------------------------------
+  void SetUpEffects();
+  // From a document already at hand (null reads every value as 0).
+  void SetUpEffects(const pugi::xml_document* doc);
+  void UpdateEffects();
+  void fUpdateBots();
+  void fTwitchUnfreeTile(MAHJONG_CHIP* chip);
+  void DarkenTiles(bool on);
+  void fStartPauseFade(bool open);
+  void ShowSpecial();
+  void StartShowLevel();
+  void UpdateShowRobot();
+  void StartHideRobot();
+  // Advances the slide-out; false while it runs, else true (after a pending
+  // re-deal has run).
   bool UpdateHideLvlRobot();
+  bool IsSliding() const { return showSlide.active || hideSlide.active; }
+  // Deletes the twitch bots, putting the twitched tile back unless it is
+  // the one going away.
+  void ClearBots(const MAHJONG_CHIP* dying = nullptr);
 
   // --- drawing (drawing library) -------------------------------------------
-  // Levels bottom to top with their shadows, then the tiles in flight.
+  // Levels bottom to top with their shadows, then the tiles in flight, the
+  // floating scores, the pause dimming, the pause menu and the reveal prompt.
   void fRender(bool renderMenu, KOR::KC_FONT* font, KOR::KC_SPRITE* pointsSprite);
   void fRenderChip(MAHJONG_CHIP* chip, bool highlighted, bool overlay);
+  // The in-level menu's display.
+  void fRenderGUI(KOR::KC_FONT* font);
+  // A removed tile's floating score with the points sprite beside it.
+  void fRenderPoints(MAHJONG_CHIP* chip, KOR::KC_FONT* font, KOR::KC_SPRITE* pointsSprite);
 
   // --- tiles and board state -------------------------------------------------
   CHIPS chips;                        // the board list, owned, in drawing order; default empty
@@ -128,6 +204,56 @@ class MAHJONG_LAYOUT {
   float timeSinceLastMatch = 0.0f;    // seconds; default 0
   float hintTimer = 0.0f;             // seconds since the last action; default 0
 
+  // --- level play state ---------------------------------------------------------
+  int levelNumber = 0;                // default 0
+  float levelTime = 0.0f;             // seconds played; default 0
+  std::string timeText = "00:00";     // levelTime as mm:ss; default "00:00"
+  int pairsRemoved = 0;               // the "moves" of the tasks; default 0
+  int highestMultiplier = 1;          // kept across levels; default 1
+  float hintInterval = 0.0f;          // automatic hint after this pause, 0 off; default 0
+  int scoreFactor = 1;                // multiplies pair scores; default 1
+  bool bonusReady = false;            // the bonus slot is active; default false
+  bool darkening = false;             // darkening of blocked tiles wanted; default false
+  MAHJONG_CHIP* blockedUnderMouse = nullptr;  // not owned, recomputed each step; default null
+  BOARD_BALANCE balance;              // default all 0
+  int specialsAtStart = 0;            // special tiles the deal left; default 0
+  bool gameBoard = false;             // made by the game's constructor (reads fx_params.xml); default false
+  int starsWon = 0;                   // stars of the last level end; default 0
+  int experienceWon = 0;              // experience the last level end paid; default 0
+  std::unique_ptr<GAME_MENU> menu;    // the in-level menu, owned; default a menu without images
+
+  // --- effect parameters (fx_params.xml) ------------------------------------------
+  float revealHideFade = 0.0f, revealHideHold = 0.0f;  // default 0
+  float revealShowFade = 0.0f, revealShowHold = 0.0f;  // default 0
+  float slideSpeedUp = 0.0f;          // share of a level's slide saved after a click; default 0
+  float layerDelay = 0.0f;            // wait before each level slides in; default 0
+  float highlightTime = 0.0f;         // default 0
+  float darkenTime = 0.0f;            // default 0
+  float selectionFadeTime = 0.0f;     // default 0
+  QUAD_BEZIER_ROBOT flight;           // shared by every removed tile
+  float pointsFadeTime = 0.0f;        // default 0
+  float pointsHoldTime = 0.0f;        // default 0
+  int pointsRise = 0;                 // pixels; default 0
+
+  // --- effect state ------------------------------------------------------------------
+  FADE_IN_OUT_ROBOT overlayFade;      // darkening overlay or pause dimming
+  FADE_IN_OUT_ROBOT selectionFade;    // the selection frame
+  SLIDE_ROBOT showSlide;              // slide-in, one level at a time
+  SLIDE_ROBOT hideSlide;              // slide-out, all levels together
+  int slideLevel = 0;                 // level sliding in; default 0
+  int referenceTile = 0;              // index of the tile whose y drives its level; default 0
+  float layerDelayTimer = 0.0f;       // default 0
+  float speedup = 0.0f;               // added to later levels' slide time after a click; default 0
+  std::vector<KOR::KC_BASE*> bots;    // running twitch bots, owned; default empty
+  MAHJONG_CHIP* twitchTile = nullptr; // tile the bots move, not owned; default null
+  float twitchHomeX = 0.0f;           // its x before the twitch; default 0
+  int revealLayer = 0;                // default 0
+  int revealTop = 0;                  // default 0
+  float revealFadeTimer = 0.0f;       // default 0
+  float revealHoldTimer = 0.0f;       // default 0
+  uint8_t revealAlpha = 255;          // default 255
+  std::u16string prompt;              // shown while the reveal waits; default empty
+
   // --- sprites of the tile set (drawing library makes them) ---------------
   std::shared_ptr<KOR::KC_SPRITE> spriteChip;     // body frame 42; default null
   std::shared_ptr<KOR::KC_SPRITE> spriteBonus;    // body frame 43; default null
@@ -136,9 +262,16 @@ class MAHJONG_LAYOUT {
   std::shared_ptr<KOR::KC_SPRITE> spriteFaces;    // the face sheet every tile points at; default null
   std::shared_ptr<KOR::KC_SPRITE> spriteBoard;    // selection frame "Board.png"; default null
   std::shared_ptr<KOR::KC_SPRITE> spriteOverlay;  // darkening of blocked tiles; default null
+  std::shared_ptr<KOR::KC_SPRITE> spriteDimming;  // full-screen pause dimming; default null
 
  private:
   void ClearChips();
   void RedealAfterSlide();
   void ForgetDropped(const CHIPS& dropped);
+  // Every remembered pointer to the tile is dropped before it is deleted.
+  void ForgetChip(const MAHJONG_CHIP* chip);
+  void UpdateHover(float mouseX, float mouseY, bool inFrame);
+  void UpdateRemoving(float dt, bool& erased, bool& complete);
+  void UpdateReveal(float dt);
+  void MoveChipsY(const CHIPS& list, float dy);
 };

@@ -22,14 +22,6 @@ using CHIPS = MAHJONG_LAYOUT::CHIPS;
 bool fInGroupA(int type) { return type >= 34 && type <= 37; }
 bool fInGroupB(int type) { return type >= 38 && type <= 41; }
 
-void fErase(CHIPS& list, const MAHJONG_CHIP* chip) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i] == chip) {
-      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
-    }
-  }
-}
 
 }  // namespace
 
@@ -288,10 +280,7 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
 void MAHJONG_LAYOUT::ForgetDropped(const CHIPS& dropped) {
   // Tiles the deal could not place leave the board for good.
   for (MAHJONG_CHIP* chip : dropped) {
-    if (hovered == chip) hovered = nullptr;
-    if (selected == chip) selected = nullptr;
-    if (tip1 == chip || tip2 == chip) tip1 = tip2 = nullptr;
-    fErase(specCandidates, chip);
+    ForgetChip(chip);
     delete chip;
   }
 }
@@ -299,22 +288,14 @@ void MAHJONG_LAYOUT::ForgetDropped(const CHIPS& dropped) {
 void MAHJONG_LAYOUT::TossChips() {
   selected = nullptr;
   pendingShuffle = true;
-}
-
-bool MAHJONG_LAYOUT::UpdateHideLvlRobot() {
-  if (pendingShuffle) RedealAfterSlide();
-  return true;
+  StartHideRobot();
 }
 
 void MAHJONG_LAYOUT::RedealAfterSlide() {
   fLog("tosschips start ----------------");
   pendingShuffle = false;
-  const float screenHeight = static_cast<float>(fBoardScreenSize().y);
-  const float lift = !chips.empty() && chips.front()->pos.y > screenHeight ? 2.0f * screenHeight : screenHeight;
-  for (MAHJONG_CHIP* chip : chips) {
-    chip->pos.y -= lift;
-    chip->homePos.y -= lift;
-  }
+  // The slide-in below lifts every tile above the screen itself, tile by
+  // tile; lifting here as well would leave the board a screen too high.
   const size_t before = chips.size();
   fLog("tosschips build path");
   BuildPath(true);
@@ -323,6 +304,7 @@ void MAHJONG_LAYOUT::RedealAfterSlide() {
   CalcAvailableMoves();
   const size_t after = chips.size();
   fLog("chips before SHUFFLE: " + std::to_string(before) + " CHIPS AFTER: " + std::to_string(after));
+  StartShowLevel();
   if (before != after) {
     fLog("WARNING :  there was " + std::to_string(before) + " chips but now there's " + std::to_string(after));
   }

@@ -86,6 +86,12 @@ std::string MAHJONG_LAYOUT::fLoadChipGeometry(const pugi::xml_document* doc, con
 }
 
 void MAHJONG_LAYOUT::LoadFromXML(const std::string& name) {
+  // The game's board takes its effect timings afresh with every level; tools
+  // that only read layouts leave them alone.
+  if (gameBoard) {
+    SetUpEffects();
+    menu->SetupAbilitiesAndBonuses(player);
+  }
   // The game service's fResGetXmlDocument is this same call; going to the
   // loader directly keeps the rules free of the window and sound services.
   // A missing level is reported by the loader and gives null.

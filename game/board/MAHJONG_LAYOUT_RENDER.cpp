@@ -1,7 +1,12 @@
 // The game's board constructor, the tile-set sprites and drawing the board.
 #include <pugixml.hpp>
 
+#include <algorithm>
+
+#include "board/BoardConsts.h"
 #include "board/BoardGlobals.h"
+#include "board/BoardScreen.h"
+#include "font/KC_FONT.h"
 #include "board/MAHJONG_LAYOUT.h"
 #include "core/KorGlobals.h"
 #include "render/KC_RENDER.h"
@@ -42,10 +47,12 @@ void fSheetSprite(std::shared_ptr<KC_SPRITE>& sprite, KS_TEXTURE* texture) {
 }  // namespace
 
 MAHJONG_LAYOUT::MAHJONG_LAYOUT(const std::string& tileSet, PLAYER_PROFILE* profile, bool editorFlag,
-                               KC_SPRITE* /*sprite*/, KC_SPRITE* /*dimmingSource*/)
+                               KC_SPRITE* /*sprite*/, KC_SPRITE* dimmingSource)
     : MAHJONG_LAYOUT(editorFlag) {
   player = profile;
+  gameBoard = true;
   fLoadChipSet(tileSet, 9, 5);
+  menu = std::make_unique<GAME_MENU>(profile, true);
   origin = fCalcOrigin();
   spriteBoard = std::make_shared<KC_SPRITE>(fBoardImage(std::string(res_tiles) + "Board.png"));
   spriteBoard->fSetSize(static_cast<float>(2 * _chip_offset_x + _layout_chip_width),
@@ -57,6 +64,15 @@ MAHJONG_LAYOUT::MAHJONG_LAYOUT(const std::string& tileSet, PLAYER_PROFILE* profi
   fSetCell(*spriteOverlay, 45, static_cast<float>(2 * _chip_offset_x + _layout_chip_width + 2),
            static_cast<float>(_layout_chip_height + 10));
   topLevel = 0;
+  // The dimming behind the pause menu: the given sprite's picture, or the
+  // game's own darkening picture when none is given.
+  KS_TEXTURE* dim = dimmingSource ? dimmingSource->fGetTexture() : fBoardImage(std::string(res_surfaces) + "Dark_back.png");
+  spriteDimming = std::make_shared<KC_SPRITE>(dim);
+  const KOR::KS_POINT screen = fBoardScreenSize();
+  spriteDimming->fSetSize(static_cast<float>(screen.x), static_cast<float>(screen.y));
+  spriteDimming->fCalculateHotSpot(KETEC::HOT_CENTER);
+  spriteDimming->fSetPos(static_cast<float>(screen.x) / 2.0f, static_cast<float>(screen.y) / 2.0f, 0.0f);
+  spriteDimming->fSetColor(KOR::KS_COLOR(0x00FFFFFFu));
 }
 
 void MAHJONG_LAYOUT::fLoadChipSet(const std::string& setName, int /*columns*/, int /*rows*/) {
@@ -94,16 +110,39 @@ void MAHJONG_LAYOUT::fRenderChip(MAHJONG_CHIP* chip, bool highlighted, bool over
   chip->fRender(body, highlighted, overlay ? spriteOverlay.get() : nullptr);
 }
 
-void MAHJONG_LAYOUT::fRender(bool /*renderMenu*/, KOR::KC_FONT* /*font*/, KC_SPRITE* /*pointsSprite*/) {
+namespace {
+
+uint8_t fFadeAlpha(float share) { return static_cast<uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255.0f); }
+
+}  // namespace
+
+void MAHJONG_LAYOUT::fRender(bool renderMenu, KOR::KC_FONT* font, KC_SPRITE* pointsSprite) {
   const bool revealing = revealRunning || revealShowing;
+  // No darkening while the board slides, nor when it is fully transparent.
+  const bool overlays = !IsSliding() && spriteOverlay && (spriteOverlay->fGetColor(0) >> 24) != 0;
   for (int level = 0; level <= topLevel; ++level) {
     for (MAHJONG_CHIP* chip : chips) {
-      if (chip->level == level) chip->fRenderShadow(spriteShadow.get());
+      if (chip->level != level) continue;
+      if (revealing && !chip->special && level >= revealLayer) continue;
+      chip->fRenderShadow(spriteShadow.get());
     }
     for (MAHJONG_CHIP* chip : chips) {
       if (chip->level != level) continue;
-      const bool lit = (chip == hovered || chip == selected) && !revealing;
-      fRenderChip(chip, lit, !chip->bFree);
+      const bool hidden = revealing && !chip->special;
+      if (hidden && level > revealLayer) continue;
+      const bool lit = (chip == hovered || chip == selected) && !hidden;
+      const bool overlay = overlays && !chip->bFree;
+      if (hidden && level == revealLayer) {
+        const KOR::KS_COLOR faded(revealAlpha, 255, 255, 255);
+        KC_SPRITE* body = chip->bonus ? spriteBonus.get() : spriteChip.get();
+        if (body) body->fSetColor(faded);
+        chip->SetSpriteColor(faded);
+        chip->fRender(body, false, overlay ? spriteOverlay.get() : nullptr);
+        chip->SetSpriteColor(0xFFFFFFFFu);
+        if (body) body->fSetColor(KOR::KS_COLOR(0xFFFFFFFFu));
+      } else {
+        fRenderChip(chip, lit, overlay);
+      }
       if (chip == selected && spriteBoard) {
         spriteBoard->fSetPos(chip->GetFacePos().x, chip->GetFacePos().y, 0.0f);
         spriteBoard->fRender();
@@ -111,6 +150,44 @@ void MAHJONG_LAYOUT::fRender(bool /*renderMenu*/, KOR::KC_FONT* /*font*/, KC_SPR
     }
   }
   for (MAHJONG_CHIP* chip : chips) {
-    if (chip->removing) fRenderChip(chip, false, false);
+    if (!chip->removing) continue;
+    fRenderChip(chip, false, false);
+    if (chip->points != 0 && font) fRenderPoints(chip, font, pointsSprite);
   }
+  if (spriteDimming && (spriteDimming->fGetColor(0) >> 24) != 0) spriteDimming->fRender();
+  if (renderMenu && menu->menuShown) menu->RenderMenu();
+  if (revealShowing && !revealRunning && font && !prompt.empty()) {
+    const KOR::KS_POINT screen = fBoardScreenSize();
+    const uint32_t before = font->fGetColor();
+    font->fSetColor(board_consts.golden_color);
+    font->Render(static_cast<float>(screen.x) / 2.0f, static_cast<float>(screen.y - 50), prompt.c_str());
+    font->fSetColor(before);
+  }
+}
+
+void MAHJONG_LAYOUT::fRenderPoints(MAHJONG_CHIP* chip, KOR::KC_FONT* font, KC_SPRITE* pointsSprite) {
+  const float t = chip->pointsTime;
+  const float f = pointsFadeTime;
+  const float h = pointsHoldTime;
+  KOR::KS_COLOR colour(font->fGetColor());
+  if (f > t) {
+    colour.a = fFadeAlpha(f > 0.0f ? t / f : 1.0f);
+  } else if (t > h + f) {
+    colour.a = fFadeAlpha(f > 0.0f ? 1.0f - (t - h - f) / f : 0.0f);
+  }
+  font->fSetColor(colour);
+  const float life = h + 2.0f * f;
+  const float y = chip->removeStart.y - (life > 0.0f ? t / life : 1.0f) * static_cast<float>(pointsRise);
+  if (pointsSprite) {
+    pointsSprite->fSetColor(colour);
+    pointsSprite->fSetPos(chip->removeStart.x - 40.0f, y, 0.0f);
+    pointsSprite->fRender();
+  }
+  const std::string text = std::to_string(chip->points);
+  const int x = static_cast<int>(chip->removeStart.x) + font->GetLineLen(text.c_str()) / 3;
+  font->Render(static_cast<float>(x), static_cast<float>(static_cast<int>(y)), text.c_str());
+}
+
+void MAHJONG_LAYOUT::fRenderGUI(KOR::KC_FONT* font) {
+  menu->Render(font, pairsRemoved, timeText, specsLeft, player);
 }

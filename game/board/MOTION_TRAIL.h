@@ -14,7 +14,7 @@ class KC_SPRITE;
 class MOTION_TRAIL {
  public:
   void Start(float lifeTime, float sampleInterval, int maximumPoints);
-  // Per step: samples the first sprite's present position (drawing library).
+  // Per step: samples the first sprite's present position.
   void Update(float dt);
   // The sampling rule itself, with the position the sprite has now.
   void UpdatePoints(float dt, const KOR::KS_VECTOR2& present);

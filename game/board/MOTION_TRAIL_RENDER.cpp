@@ -1,13 +1,8 @@
-// The trail's sampling of its sprite and its drawing.
+// Drawing the trail.
 #include "board/MOTION_TRAIL.h"
 #include "render/KC_SPRITE.h"
 
 using KOR::KC_SPRITE;
-
-void MOTION_TRAIL::Update(float dt) {
-  if (sprites.empty()) return;
-  UpdatePoints(dt, sprites.front() ? sprites.front()->fGetPos() : KOR::KS_VECTOR2());
-}
 
 void MOTION_TRAIL::Render() {
   if (sprites.empty()) return;

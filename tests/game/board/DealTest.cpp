@@ -299,24 +299,26 @@ TEST_F(Deal, RedealAfterTheSlideLiftsTheBoardAndDealsAgain) {
   MAHJONG_LAYOUT board;
   LoadAndDeal(board, fLevelXml(fPyramid({{6, 3}, {4, 2}})), 8);
   board.selected = board.chips[3];
-  const float y0 = board.chips[0]->pos.y;
+  std::map<MAHJONG_CHIP*, float> home;
+  for (MAHJONG_CHIP* c : board.chips) home[c] = c->pos.y;
+  const float saved = KOR::sfDt;
+  KOR::sfDt = 0.05f;
   board.TossChips();
   EXPECT_EQ(board.selected, nullptr);
   EXPECT_TRUE(board.pendingShuffle);
-  EXPECT_TRUE(board.UpdateHideLvlRobot());
+  // The board slides out first; the re-deal waits for the end of the slide.
+  int steps = 0;
+  while (!board.UpdateHideLvlRobot() && steps < 100) ++steps;
+  EXPECT_GE(steps, 9);
   EXPECT_FALSE(board.pendingShuffle);
-  EXPECT_EQ(board.chips.size(), 26u);
-  float lowest = 1e9f;
-  for (MAHJONG_CHIP* c : board.chips) lowest = std::min(lowest, c->homePos.y);
-  EXPECT_LT(lowest, y0 - 700) << "lifted by one screen height";
+  ASSERT_EQ(board.chips.size(), 26u);
+  // Left below the screen by the slide-out, every tile now waits one screen
+  // above its place, and the slide-in brings it home.
+  for (MAHJONG_CHIP* c : board.chips) EXPECT_FLOAT_EQ(c->homePos.y, home[c] - 768.0f);
   EXPECT_GT(board.availableMoves, 0);
-
-  // A board left below the screen is lifted by two screen heights.
-  for (MAHJONG_CHIP* c : board.chips) c->pos.y += 2 * 768;
-  const float y1 = board.chips[0]->pos.y;
-  board.TossChips();
-  board.UpdateHideLvlRobot();
-  float after = 1e9f;
-  for (MAHJONG_CHIP* c : board.chips) after = std::min(after, c->pos.y);
-  EXPECT_LT(after, y1 - 2 * 768 + 200);
+  ASSERT_TRUE(board.showSlide.active);
+  for (steps = 0; board.showSlide.active && steps < 500; ++steps) board.UpdateShowRobot();
+  EXPECT_FALSE(board.showSlide.active);
+  for (MAHJONG_CHIP* c : board.chips) EXPECT_NEAR(c->pos.y, home[c], 0.01f);
+  KOR::sfDt = saved;
 }
