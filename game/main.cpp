@@ -1,5 +1,6 @@
 // The game's entry module: the entry function that the engine runs at start,
 // and the six callbacks through which the engine drives the game.
+#include "board/BoardConsts.h"
 #include "core/KorGlobals.h"
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
@@ -35,6 +36,19 @@ KU_EVENT_ARG Init(KU_EVENT_ARG) {
   kcGAME->fResOpen("data/surfaces");
   _sounds = new MAHJONG_SOUNDS(consts.SOUND);
   if (consts.MUSIC) _music = new MAHJONG_MUSIC("music.xml");
+  // The board sits below the shell: it gets the constants it plays with and
+  // its sound player from here.
+  board_consts.pause_fade_in_out = consts.pause_fade_in_out;
+  board_consts.remove_chip_bezier_durration = consts.remove_chip_bezier_durration;
+  board_consts.chip_trail_frequency = consts.chip_trail_frequency;
+  board_consts.chip_trail_length = consts.chip_trail_length;
+  board_consts.blend_multiply = consts.blend_multiply;
+  board_consts.cheat_mode = consts.cheat_mode;
+  board_consts.money_color = consts.money_color;
+  board_consts.golden_color = consts.golden_color;
+  fSetBoardSoundPlayer([](const std::string& name) {
+    if (_sounds) _sounds->Play(name);
+  });
   kcGAME->fClearColorSet(KS_COLOR(255, 0, 0, 0));
   _manager = new MAHJONG_GAME_MANAGER(_sounds, _music);
   _loading = new LOADING_SCREEN(_manager->getLocManager());
