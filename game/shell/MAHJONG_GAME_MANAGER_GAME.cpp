@@ -2,6 +2,7 @@
 // manager's reaction to each result the board reports, and the answers to
 // the questions the general box asks during play.
 #include "board/MAHJONG_LAYOUT.h"
+#include "board/BoardConsts.h"
 #include "board/BoardGlobals.h"
 #include "core/KorGlobals.h"
 #include "core/KorLog.h"
@@ -148,30 +149,56 @@ void MAHJONG_GAME_MANAGER::fMakeHintFrame() {
 
 // --- the board's side (its play, effects and in-level menu) --------------------------------
 
-void MAHJONG_GAME_MANAGER::fBoardAnimate() {}
+void MAHJONG_GAME_MANAGER::fBoardAnimate() {
+  if (board == nullptr) return;
+  board->UpdateEffects();
+  board->UpdateShowRobot();
+}
 
 bool MAHJONG_GAME_MANAGER::fBoardHideOver() { return board != nullptr && board->UpdateHideLvlRobot(); }
 
-void MAHJONG_GAME_MANAGER::fBoardRestart(const std::string&) {}
+void MAHJONG_GAME_MANAGER::fBoardRestart(const std::string& name) {
+  if (board == nullptr) return;
+  board->RestartGame(name.find('/') == std::string::npos ? std::string(res_levels) + name : name);
+}
 
 void MAHJONG_GAME_MANAGER::fBoardReloadTiles() {
   if (board != nullptr && player != nullptr) board->fLoadChipSet(player->tileSet, 9, 5);
 }
 
-int MAHJONG_GAME_MANAGER::fBoardStep() { return 0; }
+int MAHJONG_GAME_MANAGER::fBoardStep() { return board != nullptr ? board->fUpdate() : 0; }
 
 void MAHJONG_GAME_MANAGER::fBoardRender(bool withMenu) {
-  if (board != nullptr) board->fRender(withMenu, regularFont, nullptr);
+  if (board == nullptr) return;
+  board->fRender(withMenu, regularFont, nullptr);
+  if (withMenu) board->fRenderGUI(regularFont);
 }
 
-void MAHJONG_GAME_MANAGER::fBoardPauseFade(bool) {}
+void MAHJONG_GAME_MANAGER::fBoardPauseFade(bool pause) {
+  if (board != nullptr) board->fStartPauseFade(pause);
+}
 
-void MAHJONG_GAME_MANAGER::fBoardStartHide() {}
+void MAHJONG_GAME_MANAGER::fBoardStartHide() {
+  if (board != nullptr) board->StartHideRobot();
+}
 
-void MAHJONG_GAME_MANAGER::fBoardUseBonus() {}
+void MAHJONG_GAME_MANAGER::fBoardUseBonus() {
+  if (board != nullptr) board->PlayerBonus(2);
+}
 
-void MAHJONG_GAME_MANAGER::fCheatLevelScore(int) {}
+void MAHJONG_GAME_MANAGER::fCheatLevelScore(int points) {
+  if (board == nullptr) return;
+  board->menu->ScoreSet(board->menu->ScoreGet() + points);
+  fLog("score + 100  == " + std::to_string(board->menu->ScoreGet()));
+}
 
-void MAHJONG_GAME_MANAGER::fApplyLevelTimes() {}
+void MAHJONG_GAME_MANAGER::fApplyLevelTimes() {
+  show_level_time = showLevelTime;
+  hide_level_time = hideLevelTime;
+}
 
-void MAHJONG_GAME_MANAGER::fBoardMenuSlideIn() {}
+void MAHJONG_GAME_MANAGER::fBoardMenuSlideIn() {
+  if (board == nullptr) return;
+  board->menu->slideOffset = 0.0f;
+  board->menu->fMoveBy(-board->menu->barY);
+}
