@@ -104,7 +104,9 @@ TEST_F(PLAY, SlideInLevelByLevelAndAClickSpeedsUpTheLaterLevels) {
     ++stepsOfLevel[level];
     // Levels above the sliding one wait above the screen.
     for (MAHJONG_CHIP* c : board->chips) {
-      if (c->level > board->slideLevel) EXPECT_LT(c->pos.y, 0.0f);
+      if (c->level > board->slideLevel) {
+        EXPECT_LT(c->pos.y, 0.0f);
+      }
     }
   }
   EXPECT_FALSE(board->showSlide.active);

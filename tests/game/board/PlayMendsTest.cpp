@@ -62,7 +62,9 @@ TEST_F(PLAY, MultiplierConstantsOfZeroOrLessSwitchTheirPartOff) {
     EXPECT_EQ(board->multiplierProgress, c.progressAfterTen) << c.xml;
     const float ring = board->MultiplierPercent();
     EXPECT_FALSE(std::isnan(ring));
-    if (board->balance.multiIncrAp <= 0) EXPECT_EQ(ring, 0.0f);
+    if (board->balance.multiIncrAp <= 0) {
+      EXPECT_EQ(ring, 0.0f);
+    }
   }
   // No decay without a positive decay time.
   fBalance(*board, R"(<multiplier multi_pair="1" multi_incr_ap="5" multi_time_decr="0"/>)");
@@ -110,13 +112,18 @@ TEST_F(PLAY, TilePointersNeverOutliveTheirTiles) {
   for (MAHJONG_CHIP* c : board->chips) {
     if (!c->bFree) blocked = c;
   }
-  MAHJONG_CHIP* first = board->chips[0]->bFree ? board->chips[0] : board->chips[1];
+  MAHJONG_CHIP* first = nullptr;
+  for (MAHJONG_CHIP* c : board->chips) {
+    if (c->special && c->bFree) first = c;
+  }
+  ASSERT_NE(first, nullptr);
   Click(first);
   ASSERT_EQ(board->selected, first);
   input.fEventMouseMove(static_cast<int>(blocked->GetBodyPos().x), static_cast<int>(blocked->GetBodyPos().y));
   Step();
   EXPECT_EQ(board->blockedUnderMouse, blocked);
   board->FindTipChips();
+  ASSERT_NE(board->tip1, nullptr);
   input.fEventKeyUp('U');
   const int code = Step();
   board_consts.cheat_mode = false;
@@ -211,7 +218,11 @@ TEST_F(PLAY, AFlightOfNoLengthLandsAtOnce) {
   board->SetUpEffects(&none);
   Start(fLevelXml(fSpacedRow({R"(type="3" fixed="1" isspecial="1")", R"(type="3" fixed="1" isspecial="1")",
                               R"(type="5" fixed="1")", R"(type="5" fixed="1")"})));
-  board->RemovePair(board->chips[0]->special ? board->chips[0] : board->chips[1],
-                    board->chips[2]->special ? board->chips[2] : board->chips[3]);
+  std::vector<MAHJONG_CHIP*> gold;
+  for (MAHJONG_CHIP* c : board->chips) {
+    if (c->special) gold.push_back(c);
+  }
+  ASSERT_EQ(gold.size(), 2u);
+  board->RemovePair(gold[0], gold[1]);
   EXPECT_EQ(StepUntilCode(3), board_level_complete);
 }
