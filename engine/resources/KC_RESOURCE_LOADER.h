@@ -86,6 +86,7 @@ class KC_RESOURCE_LOADER {
   int fLoadByteBuffer(const std::string& name);  // 1, -117, -118, -1
   // The bytes of a loaded byte buffer (its byte count is on the resource).
   const char* fFindByteBuffer(const std::string& name);
+  // One subscription fewer; the bytes are released with the last one.
   int fFreeByteBuffer(const std::string& name);  // 1
 
   // --- video textures --------------------------------------------------------
@@ -121,8 +122,7 @@ class KC_RESOURCE_LOADER {
   // A document from the resource's bytes; null when they cannot be read.
   pugi::xml_document* LoadXmlDocument(KS_RESOURCE* resource, const std::string& name);
   KC_VIDEOTEXTURE* LoadVideoTex(KS_RESOURCE* resource, const std::string& name);
-  // Releases a resource of any subscription count (loader teardown, freeing
-  // a byte buffer on request).
+  // Releases a resource of any subscription count (loader teardown).
   static void fForceRelease(KS_RESOURCE* resource);
   // Drops a video texture and closes the stream it was made from.
   static void fReleaseVideo(KS_RESOURCE* resource);

@@ -142,8 +142,9 @@ const char* KC_RESOURCE_LOADER::fFindByteBuffer(const std::string& name) {
 
 int KC_RESOURCE_LOADER::fFreeByteBuffer(const std::string& name) {
   KS_RESOURCE* resource = fQuietLookup(name);
-  // The buffer goes whatever its count: whoever asks for this is done with it.
-  if (resource != nullptr && resource->ready && resource->kind == KS_RESOURCE::kByteBuffer) fForceRelease(resource);
+  if (resource == nullptr || !resource->ready || resource->kind != KS_RESOURCE::kByteBuffer) return kDone;
+  // One user lets go; the bytes stay while a sound still reads them.
+  if (resource->Unscribe()) fReleseResource(resource);
   return kDone;
 }
 

@@ -272,13 +272,17 @@ int KC_GAME::fResLoadByteBuffer(const std::string& name) {
 
 KC_SOUND* KC_GAME::fResGetSound(const std::string& name, int bufferCount, bool streamed) {
   if (!kcRESOUCES || !kcSOUND) return nullptr;
-  const KS_RESOURCE* resource = kcRESOUCES->fGetResource(name);
+  KS_RESOURCE* resource = kcRESOUCES->fGetResource(name);
   if (resource == nullptr) return nullptr;
   // Only a loaded byte buffer holds Ogg bytes; anything else gives an inert
   // sound instead of being read as one.
   const bool bytes = resource->ready && resource->kind == KS_RESOURCE::kByteBuffer;
-  return kcSOUND->fGetSound(bytes ? resource->value : nullptr, bytes ? resource->byteCount : 0, bufferCount,
-                           streamed);
+  KC_SOUND* sound = kcSOUND->fGetSound(bytes ? resource->value : nullptr, bytes ? resource->byteCount : 0,
+                                       bufferCount, streamed);
+  // The sound reads the bytes in place for as long as the mixer keeps it, so
+  // it holds a subscription: freeing the buffer then leaves them alone.
+  if (sound != nullptr && bytes) ++resource->subscriptions;
+  return sound;
 }
 
 int KC_GAME::fFileIsItemExist(const std::string& path) { return kcFILESYS ? kcFILESYS->fIsItemExist(path) : 0; }
@@ -298,14 +302,18 @@ void KC_GAME::fSetWindowIconFromFile() {
 }
 
 std::string KC_GAME::fEngineConfigPath() const {
-  const std::string safe = KC_FILESYS::fGetSafeDirectory();
-  return safe + "/" + companyName + "/" + gameName;
+  // Without a documents folder (no HOME) there is nowhere to keep settings.
+  const char* safe = KC_FILESYS::fGetSafeDirectory();
+  if (safe == nullptr) return {};
+  return std::string(safe) + "/" + companyName + "/" + gameName;
 }
 
 bool KC_GAME::fEngineConfigSave() {
-  const std::string safe = KC_FILESYS::fGetSafeDirectory();
-  if (safe.empty()) return false;
   const std::string folder = fEngineConfigPath();
+  if (folder.empty()) {
+    fLog("-SaveEngineConfig: no documents folder, settings not saved");
+    return false;
+  }
   if (kcFILESYS && kcFILESYS->fIsItemExist(folder) != 2) kcFILESYS->fCreateDirectoryAtPath(folder);
   pugi::xml_document doc;
   pugi::xml_node node = doc.append_child("solvara_settings");
@@ -318,7 +326,12 @@ bool KC_GAME::fEngineConfigSave() {
 
 bool KC_GAME::fEngineConfigLoad() {
   fLog("-LoadEngineConfig");
-  const std::string file = fEngineConfigPath() + "/config.xml";
+  const std::string folder = fEngineConfigPath();
+  if (folder.empty()) {
+    fLog("-LoadEngineConfig: no documents folder, default settings kept");
+    return false;
+  }
+  const std::string file = folder + "/config.xml";
   if (PLATFORM::fItemKind(file) != PLATFORM::ItemKind::File) fEngineConfigSave();
   pugi::xml_document doc;
   if (!doc.load_file(file.c_str())) return false;
