@@ -120,7 +120,8 @@ int KC_AUTOBUTTON5::fUpdate() {
   }
 }
 
-void KC_AUTOBUTTON5::fRender() { m_sprite->fRender(); }
+// Drawn where it is hit: the hit area follows the whole parent chain too.
+void KC_AUTOBUTTON5::fRender() { m_sprite->fRenderInAbsolutePos(); }
 
 void KC_AUTOBUTTON5::fSetSize(float width, float height, int hotSpot) {
   m_sprite->fSetSize(width, height);

@@ -125,10 +125,11 @@ void KC_AUTOCHECKBOX5::fRender() {
   if (m_state == KETEC::BTN_SELECTED) {
     const int background = !m_mouseOver ? 0 : (m_leftPressed || m_rightPressed) ? 2 : 1;
     fShowFrame(background);
-    m_sprite->fRender();
+    m_sprite->fRenderInAbsolutePos();
     fShowFrame(KETEC::BTN_SELECTED);
   }
-  m_sprite->fRender();
+  // Drawn where it is hit: the hit area follows the whole parent chain too.
+  m_sprite->fRenderInAbsolutePos();
 }
 
 }  // namespace KOR

@@ -12,4 +12,24 @@ void KC_GUI::fAddControl(KC_GUI_OBJECT* object) {
   m_root->fAddControl(object);
 }
 
+void KC_GUI::fRemoveControls() {
+  m_root->fRemoveControls();
+  ForgetRemovedEvent();
+}
+
+void KC_GUI::fRemoveControl(uint32_t id) {
+  m_root->fRemoveControlById(id);
+  ForgetRemovedEvent();
+}
+
+void KC_GUI::fRemoveControl(KC_GUI_OBJECT* object) {
+  m_root->fRemoveControl(object);
+  ForgetRemovedEvent();
+}
+
+void KC_GUI::ForgetRemovedEvent() {
+  // Only the address is compared: a removed widget's event is never read.
+  if (!m_root->fHoldsEvent(m_last)) m_last = nullptr;
+}
+
 }  // namespace KOR

@@ -21,9 +21,10 @@ class KC_GUI {
   void fRender() { m_root->fRender(); }
 
   void fAddControl(KC_GUI_OBJECT* object);
-  void fRemoveControls() { m_root->fRemoveControls(); }
-  void fRemoveControl(uint32_t id) { m_root->fRemoveControlById(id); }
-  void fRemoveControl(KC_GUI_OBJECT* object) { m_root->fRemoveControl(object); }
+  // The last event is forgotten when it belonged to a removed widget.
+  void fRemoveControls();
+  void fRemoveControl(uint32_t id);
+  void fRemoveControl(KC_GUI_OBJECT* object);
   void fSetPos(float x, float y, float z) { m_root->fSetPos(x, y, z); }
   KS_VECTOR2 fGetPos() const { return m_root->fGetPos(); }
   void fSetSize(float width, float height) { m_root->fSetSize(width, height); }
@@ -41,6 +42,10 @@ class KC_GUI {
   KS_GUI_EVENT* m_last = nullptr;   // default null
   uint32_t m_reserved = 0;          // default 0
   KC_GUI_OBJECT* m_root;            // owned; default: an empty object with id 0
+
+ private:
+  // Clears the last event when its widget has left the tree.
+  void ForgetRemovedEvent();
 };
 
 }  // namespace KOR

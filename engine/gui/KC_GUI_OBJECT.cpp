@@ -96,6 +96,15 @@ void KC_GUI_OBJECT::fRemoveControl(KC_GUI_OBJECT* child) {
   }
 }
 
+bool KC_GUI_OBJECT::fHoldsEvent(const KS_GUI_EVENT* event) const {
+  if (event == nullptr) return false;
+  if (event == &m_event) return true;
+  for (const KC_GUI_OBJECT* child : m_children) {
+    if (child->fHoldsEvent(event)) return true;
+  }
+  return false;
+}
+
 KC_GUI_OBJECT* KC_GUI_OBJECT::fGetControl(uint32_t id) const {
   for (KC_GUI_OBJECT* child : m_children) {
     if (child->m_event.id == id) return child;

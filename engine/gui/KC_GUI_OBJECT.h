@@ -55,6 +55,8 @@ class KC_GUI_OBJECT {
   uint32_t fGetEventById(uint32_t id) const;
   // This object and its whole subtree.
   void fSetFocus(bool on);
+  // Whether the event pair is this object's or one of its subtree's.
+  bool fHoldsEvent(const KS_GUI_EVENT* event) const;
 
   void fSetVisible(bool on) { m_visible = on; }
   bool fIsVisible() const { return m_visible; }

@@ -2,11 +2,13 @@
 // test the mouse with.
 #include <algorithm>
 
+#include "../font/FontFixture.h"
 #include "GuiFixture.h"
 #include "core/KorConstants.h"
 #include "gui/KC_AUTOBUTTON5.h"
 #include "gui/KC_AUTOCHECKBOX5.h"
 #include "gui/KC_UI.h"
+#include "render/KC_RENDER.h"
 
 namespace gui_test {
 namespace {
@@ -158,6 +160,31 @@ TEST_F(SpriteButton, HitAreasFollowTheirTransform) {
   const KC_UI fromCorner(UI_RECTANGLE, &corner, 100, 20, 0);
   EXPECT_TRUE(fromCorner.fTestPoint(90, 10));
   EXPECT_FALSE(fromCorner.fTestPoint(-10, 10));
+}
+
+// A button on a parent transform is drawn where the mouse hits it.
+TEST_F(SpriteButton, DrawnWhereItIsHitUnderAParent) {
+  KC_RENDER render;  // no device: the batch is kept for reading
+  KS_TRANSFORM3 panel;
+  panel.fSetPos(300, 50, 0);
+  KS_TRANSFORM3 at;
+  at.fSetPos(100, 100, 0);
+  at.fSetParent(&panel);
+  KC_AUTOBUTTON5 onPanel(&strip, &at, UI_RECTANGLE, 0, 0);
+  KC_AUTOCHECKBOX5 box(&strip);
+  box.fSetPos(100, 100);
+  box.m_transform->fSetParent(&panel);
+  for (int drawn = 0; drawn < 2; ++drawn) {
+    if (drawn == 0) onPanel.fRender(); else box.fRender();
+    const std::vector<FONT_TEST::Quad> quads = FONT_TEST::fQuads(render);
+    ASSERT_FALSE(quads.empty());
+    const FONT_TEST::Quad& q = quads.back();
+    EXPECT_FLOAT_EQ(q.x + q.width / 2, 400.0f) << (drawn == 0 ? "button" : "check box");
+    EXPECT_FLOAT_EQ(q.y + q.height / 2, 150.0f) << (drawn == 0 ? "button" : "check box");
+  }
+  mouse(400, 150);
+  onPanel.fUpdate();
+  EXPECT_EQ(onPanel.fGetState(), KETEC::BTN_OVER);
 }
 
 TEST_F(SpriteButton, CheckBoxChecksAndUnchecksOnClicks) {

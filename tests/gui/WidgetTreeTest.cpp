@@ -125,6 +125,33 @@ TEST_F(WidgetTree, RemovingTakesWholeSubtrees) {
   EXPECT_TRUE(root.fGetControls().empty());
 }
 
+// The last event pointed into the removed widget; reading it after removal
+// was a use after free (caught by the sanitizer build).
+TEST_F(WidgetTree, RemovingTheWidgetOfTheLastEventForgetsTheEvent) {
+  KC_GUI gui;
+  auto* keep = new PROBE(1);
+  auto* parent = new PROBE(2);
+  parent->fAddControl(new PROBE(3, GUI_EVENT_PRESS));
+  gui.fAddControl(keep);
+  gui.fAddControl(parent);
+  ASSERT_NE(gui.fUpdate(), nullptr);
+  gui.fRemoveControl(keep);
+  EXPECT_EQ(gui.fGetID(), 3u) << "another widget's removal keeps the event";
+  gui.fRemoveControl(2u);
+  EXPECT_EQ(gui.fGetID(), 0u);
+  EXPECT_EQ(gui.fGetEvent(), 0u);
+
+  auto* again = new PROBE(4, GUI_EVENT_CLICK);
+  gui.fAddControl(again);
+  ASSERT_NE(gui.fUpdate(), nullptr);
+  gui.fRemoveControl(again);
+  EXPECT_EQ(gui.fGetID(), 0u);
+  gui.fAddControl(new PROBE(5, GUI_EVENT_CLICK));
+  ASSERT_NE(gui.fUpdate(), nullptr);
+  gui.fRemoveControls();
+  EXPECT_EQ(gui.fGetID(), 0u);
+}
+
 TEST_F(WidgetTree, TreeButtonEntersPressesClicksAndLeaves) {
   KC_GUI gui;
   auto* button = new KC_GUI_BUTTON5(42, &strip);
