@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <signal.h>
 
+#include <array>
 #include <atomic>
 #include <deque>
 
@@ -47,6 +48,22 @@ void learnLayout(int virtualKey, SDL_Keycode keyCode) {
   if (typing && (keyCode & SDLK_SCANCODE_MASK) == 0) fSetLayoutCharacter(virtualKey, static_cast<char32_t>(keyCode));
 }
 
+// Keys whose press the game was given; only their release follows, so a key
+// held into an Alt chord is still let go and a system key never half-arrives.
+std::array<bool, 256>& keysDown() {
+  static std::array<bool, 256> down{};
+  return down;
+}
+
+// Alt, F10 and keys pressed with Alt held belong to the desktop (menus,
+// window shortcuts). Ctrl+Alt is how some layouts type characters, so that
+// chord is the game's.
+bool systemKey(const SDL_Keysym& key, int virtualKey) {
+  if (virtualKey == 18 || key.sym == SDLK_F10) return true;
+  const Uint16 mod = key.mod;
+  return (mod & KMOD_ALT) != 0 && (mod & KMOD_CTRL) == 0;
+}
+
 }  // namespace
 
 void fInstallCloseSignals() {
@@ -66,8 +83,16 @@ bool fTranslateEvent(const SDL_Event& event, WindowEvent& out) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const int vk = fVirtualKey(event.key.keysym.sym, event.key.keysym.scancode);
-      if (vk == 0) return false;
-      if (event.type == SDL_KEYDOWN) learnLayout(vk, event.key.keysym.sym);
+      if (vk <= 0 || vk >= 256) return false;
+      bool& down = keysDown()[static_cast<size_t>(vk)];
+      if (event.type == SDL_KEYDOWN) {
+        if (systemKey(event.key.keysym, vk)) return false;
+        down = true;
+        learnLayout(vk, event.key.keysym.sym);
+      } else {
+        if (!down) return false;
+        down = false;
+      }
       out.kind = event.type == SDL_KEYDOWN ? WindowEventKind::KeyDown : WindowEventKind::KeyUp;
       out.key = vk;
       return true;

@@ -112,3 +112,47 @@ TEST(KeyMap, KeyDownsTeachTheLayoutWhatTheKeyPrints) {
   EXPECT_EQ(P::fLayoutCharacter(101), U'5');
   P::fSetLayoutCharacter('A', before);
 }
+
+// Alt, F10 and Alt chords are the desktop's; a key pressed before Alt is still
+// released in the game, and Ctrl+Alt (how some layouts type) stays the game's.
+TEST(KeyMap, SystemKeysStayOutOfTheGame) {
+  struct Step { Uint32 type; SDL_Keycode sym; SDL_Scancode scan; Uint16 mod; int key; } steps[] = {
+      {SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT, 0},
+      {SDL_KEYDOWN, SDLK_x, SDL_SCANCODE_X, KMOD_LALT, 0},
+      {SDL_KEYUP, SDLK_x, SDL_SCANCODE_X, KMOD_LALT, 0},
+      {SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_RALT, 0},
+      {SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, 0},
+      {SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_NONE, 0},
+      {SDL_KEYDOWN, SDLK_F10, SDL_SCANCODE_F10, KMOD_NONE, 0},
+      {SDL_KEYUP, SDLK_F10, SDL_SCANCODE_F10, KMOD_NONE, 0},
+      {SDL_KEYDOWN, SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT, 0},
+      {SDL_KEYDOWN, SDLK_F9, SDL_SCANCODE_F9, KMOD_NONE, 120},
+      // Held into an Alt chord: its release still arrives.
+      {SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, KMOD_NONE, 'A'},
+      {SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, KMOD_LALT, 0},
+      {SDL_KEYUP, SDLK_a, SDL_SCANCODE_A, KMOD_LALT, 'A'},
+      {SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_RALT, 'Q'},
+      {SDL_KEYUP, SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_RALT, 'Q'},
+  };
+  int index = 0;
+  for (const Step& s : steps) {
+    SDL_Event e{};
+    e.type = s.type;
+    e.key.keysym.sym = s.sym;
+    e.key.keysym.scancode = s.scan;
+    e.key.keysym.mod = s.mod;
+    P::WindowEvent out;
+    EXPECT_EQ(P::fTranslateEvent(e, out), s.key != 0) << "step " << index;
+    if (s.key != 0) {
+      EXPECT_EQ(out.key, s.key) << "step " << index;
+    }
+    ++index;
+  }
+  // The close that Alt+F4 asks for comes as a window event, untouched.
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  P::WindowEvent out;
+  ASSERT_TRUE(P::fTranslateEvent(close, out));
+  EXPECT_EQ(out.kind, P::WindowEventKind::Close);
+}
