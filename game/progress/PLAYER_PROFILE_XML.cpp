@@ -187,10 +187,14 @@ bool PLAYER_PROFILE::SaveToXML(const char* path) {
   }
 
   pugi::xml_document doc;
-  if (LoadPlayerDocument(target, doc).state == PLAYER_FILE_STATE::unusable) {
+  const PLAYER_FILE_STATE found = LoadPlayerDocument(target, doc).state;
+  if (found == PLAYER_FILE_STATE::unusable) {
     fLog("PLAYER_PROFILE -- FAILED to SAVE file at path " + target);
     return false;
   }
+  // Without a file to start from, the save keeps the default file's tables
+  // (last player, ranks, packs), as the file start-up makes would have.
+  AddDefaultPlayerTables(doc);
 
   const std::string utf8 = KOR::TOOLS::STRINGS::fUtf16ToUtf8(name);
   for (pugi::xml_node old : doc.children("player")) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <new>
 #include <sstream>
 
 #include "core/KorLog.h"
@@ -25,7 +26,53 @@ std::string asideName(const std::string& path) {
   return candidate;
 }
 
+// The whole file, or false when reading it failed part-way (an I/O error)
+// or its bytes did not fit in memory.
+bool readWhole(const std::string& path, std::string& bytes, pugi::xml_parse_status& failure) {
+  bytes.clear();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    failure = pugi::status_io_error;
+    return false;
+  }
+  bool ok = true;
+  try {
+    char block[16384];
+    size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
+    if (std::ferror(file)) {
+      failure = pugi::status_io_error;
+      ok = false;
+    }
+  } catch (const std::bad_alloc&) {
+    failure = pugi::status_out_of_memory;
+    ok = false;
+  }
+  std::fclose(file);
+  return ok;
+}
+
+pugi::xml_document& defaultTables() {
+  static pugi::xml_document tables;
+  return tables;
+}
+
 }  // namespace
+
+void SetDefaultPlayerTables(const pugi::xml_document* defaults) {
+  pugi::xml_document& tables = defaultTables();
+  tables.reset();
+  if (defaults == nullptr) return;
+  for (pugi::xml_node node : defaults->children()) {
+    if (node.type() == pugi::node_element && std::string(node.name()) != "player") tables.append_copy(node);
+  }
+}
+
+void AddDefaultPlayerTables(pugi::xml_document& doc) {
+  for (pugi::xml_node node : defaultTables().children()) {
+    if (!doc.child(node.name())) doc.append_copy(node);
+  }
+}
 
 std::string PlayerSavePath() {
   const char* documents = KOR::KC_FILESYS::fGetSafeDirectory();
@@ -42,8 +89,18 @@ PLAYER_FILE_LOAD LoadPlayerDocument(const std::string& path, pugi::xml_document&
     doc.reset();
     return load;
   }
+  // Only a file read whole whose text does not parse is broken; one that
+  // could not be read (an I/O error, no memory) may be fine, and stays.
+  bool readAll = false;
   if (kind == KOR::PLATFORM::ItemKind::File) {
-    load.result = doc.load_file(path.c_str());
+    std::string bytes;
+    pugi::xml_parse_status failure = pugi::status_io_error;
+    readAll = readWhole(path, bytes, failure);
+    if (readAll) {
+      load.result = doc.load_buffer(bytes.data(), bytes.size());
+    } else {
+      load.result.status = failure;
+    }
     if (load.result.status == pugi::status_ok) {
       load.state = PLAYER_FILE_STATE::loaded;
       return load;
@@ -53,11 +110,20 @@ PLAYER_FILE_LOAD LoadPlayerDocument(const std::string& path, pugi::xml_document&
       doc.reset();
       return load;
     }
+    // The parser's own failures that are not about the text.
+    if (load.result.status == pugi::status_out_of_memory || load.result.status == pugi::status_internal_error)
+      readAll = false;
   } else {
     load.result.status = pugi::status_io_error;
   }
   // A partly parsed tree would lose the rest of the file on the next save.
   doc.reset();
+  if (kind == KOR::PLATFORM::ItemKind::File && !readAll) {
+    fLog("PLAYER XML COULD NOT BE READ (" + std::string(load.result.description()) + "): " + path +
+         " is left alone");
+    load.state = PLAYER_FILE_STATE::unusable;
+    return load;
+  }
   if (kind == KOR::PLATFORM::ItemKind::File) {
     const std::string aside = asideName(path);
     if (std::rename(path.c_str(), aside.c_str()) == 0) {

@@ -17,7 +17,8 @@ enum class PLAYER_FILE_STATE {
   loaded,     // parsed; the document holds it
   empty,      // a file without any element (cut short before it was written)
   set_aside,  // could not be parsed and was renamed aside; the path is free now
-  unusable,   // could not be parsed or read and could not be moved: never write there
+  unusable,   // could not be read (kept as it is), or could not be parsed and could not
+              // be moved: never write there
 };
 
 struct PLAYER_FILE_LOAD {
@@ -31,9 +32,19 @@ struct PLAYER_FILE_LOAD {
 std::string PlayerSavePath();
 
 // Loads the file at path into doc (default parse options). Anything but a
-// fully parsed document leaves doc empty.
+// fully parsed document leaves doc empty. Only a file that was read whole
+// and does not parse is moved aside.
 PLAYER_FILE_LOAD LoadPlayerDocument(const std::string& path, pugi::xml_document& doc);
 
 // Writes doc with tab indentation, an XML declaration and no byte-order
 // mark, replacing the file at path atomically. The folder must exist.
 bool SavePlayerDocument(const pugi::xml_document& doc, const std::string& path);
+
+// The tables of the default player file (every top-level element but the
+// players: lastplayer, ranks, packs), kept from the document start-up made
+// the save file from; null forgets them.
+void SetDefaultPlayerTables(const pugi::xml_document* defaults);
+// Appends to doc each of those tables it lacks, so that a save with no file
+// to start from (missing, or just moved aside), or over a file an earlier
+// such save left without them, still writes the whole structure.
+void AddDefaultPlayerTables(pugi::xml_document& doc);

@@ -13,6 +13,8 @@ PLAYER_PROFILE* CheckPlayer(const std::string& savePath, const pugi::xml_documen
                             KOR::KC_FILESYS* files) {
   fLog("MAHJONG_GAME_MANAGER::CheckPlayer()");
   if (files == nullptr) files = KOR::kcFILESYS != nullptr ? KOR::kcFILESYS : KOR::KC_FILESYS::fGet();
+  // A later save that finds no file to start from takes these tables too.
+  SetDefaultPlayerTables(defaultPlayer);
 
   pugi::xml_document existing;
   const PLAYER_FILE_LOAD load = LoadPlayerDocument(savePath, existing);

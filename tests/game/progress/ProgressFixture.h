@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "progress/PlayerSaveFile.h"
+
 namespace progress_test {
 
 namespace fs = std::filesystem;
@@ -39,6 +41,7 @@ class SaveFolder : public ::testing::Test {
     setenv("XDG_DOCUMENTS_DIR", (root + "/Docs").c_str(), 1);
     folder = root + "/Docs/Quillbeam/Frostpeak Tiles";
     path = folder + "/player.xml";
+    SetDefaultPlayerTables(nullptr);  // each test starts without a start-up's tables
   }
 
   void TearDown() override {

@@ -182,6 +182,46 @@ TEST_F(SaveSafety, StartUpReplacesOnlyWhatHoldsNothing) {
   }
 }
 
+// A save that found no file (removed, or broken and moved aside) once wrote
+// only the player: no last player, ranks or packs, for good.
+TEST_F(SaveSafety, ASaveWithNoFileToStartFromKeepsTheDefaultTables) {
+  for (const char* replaced : {"", "<lastplayer lpname=\"Eve\"/><player name=\"Eve\""}) {
+    SCOPED_TRACE(*replaced == '\0' ? "removed" : "broken");
+    std::filesystem::remove_all(folder);
+    int currentPack = 0;
+    PLAYER_PROFILE* player = CheckPlayer(path, &defaults, currentPack);
+    ASSERT_TRUE(AddNewPlayer(*player, u"Eve", path));
+    std::filesystem::remove(path);
+    if (*replaced != '\0') writeFile(path, replaced);
+    player->money = 70;
+    ASSERT_TRUE(player->SaveToXML(path.c_str()));
+    delete player;
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(path.c_str()));
+    EXPECT_STREQ(doc.child("lastplayer").attribute("lpname").as_string(), "Eve");
+    EXPECT_TRUE(doc.child("ranks").child("rank").next_sibling("rank"));
+    EXPECT_TRUE(doc.child("packs").child("pack"));
+    const PLAYER_PROFILE restarted(path, u"");
+    EXPECT_EQ(restarted.name, u"Eve");
+    EXPECT_EQ(restarted.money, 70);
+  }
+}
+
+// A file that exists but cannot be read (here a read that fails with an I/O
+// error) is not broken: it stays where it is and nothing is written over it.
+TEST_F(SaveSafety, AFileThatCannotBeReadIsNeitherMovedNorOverwritten) {
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_symlink("/proc/self/mem", path);
+  pugi::xml_document doc;
+  EXPECT_EQ(LoadPlayerDocument(path, doc).state, PLAYER_FILE_STATE::unusable);
+  PLAYER_PROFILE p(path, u"");
+  p.InitNewPlayer(u"Ann");
+  EXPECT_FALSE(p.SaveToXML(path.c_str()));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_TRUE(setAside().empty());
+}
+
 TEST_F(SaveSafety, StartUpWithoutTheDefaultDocumentStillGivesAPlayer) {
   int currentPack = 0;
   testing::internal::CaptureStdout();
