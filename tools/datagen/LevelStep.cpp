@@ -81,17 +81,15 @@ bool LevelStep::Check(const LevelDesign& level, const BoardFrame& frame, const S
   const int before = diag.Errors();
   if (!LevelRules(frame).Check(level, diag)) return false;
 
-  DealSimulator dealer(frame);
+  const GameDeal dealer(frame);
   int candidates = 0;
   for (const LevelTile& t : level.tiles) candidates += t.special;
   int fewest = 1 << 30, most = 0, gold = 0;
   bool stuck = false;
-  for (int seed = -1; seed < kSeeds; ++seed) {
-    if (seed < 0 && level.specials != 0 && level.specials != candidates) continue;
-    const DealResult deal = dealer.Deal(level, seed);
+  for (int seed = 0; seed < kSeeds; ++seed) {
+    const DealResult deal = dealer.Deal(level, static_cast<uint32_t>(seed));
     if (!deal.scattered || deal.stuck) {
-      diag.Error(level.source, "the deal fails" + (seed >= 0 ? " with seed " + std::to_string(seed) : std::string()) +
-                                   ": " + deal.why);
+      diag.Error(level.source, "the deal fails with seed " + std::to_string(seed) + ": " + deal.why);
       stuck = true;
       break;
     }

@@ -1,13 +1,12 @@
 #pragma once
 // The 120 levels: reads data/levels/pk<P>/lvNN.txt, checks each against the
-// layout rules and the deal (50 seeds of the gold-tile draw, plus every
-// candidate gold), checks that the tasks can be met with balance.xml's
-// scores, and writes "XML/levels/pk<P>lv<L>.xml". A summary of every level
+// layout rules and the game's own deal (50 seeds of the game's generator),
+// checks that the tasks can be met with balance.xml's scores, and writes "XML/levels/pk<P>lv<L>.xml". A summary of every level
 // (pairs, moves to reach the gold, what a steady player scores) goes to the
 // review folder as levels.txt.
 #include <string>
 
-#include "datagen/DealSimulator.h"
+#include "datagen/GameDeal.h"
 #include "datagen/Generator.h"
 #include "datagen/LevelRules.h"
 #include "datagen/ScoreModel.h"

@@ -1,11 +1,17 @@
 // The levels: 120 files in the pack, every design in data/levels passing
-// the generator's checks (layout rules, the deal over 50 seeds, reachable
-// tasks), and the checks themselves rejecting broken layouts.
+// the generator's checks (layout rules, the game's deal over 50 seeds,
+// reachable tasks), and the checks themselves rejecting broken layouts.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cstring>
+
 #include "DataSet.h"
-#include "datagen/DealSimulator.h"
+#include "board/BoardGlobals.h"
+#include "board/MAHJONG_LAYOUT.h"
+#include "core/KC_RANDOM.h"
+#include "core/KorGlobals.h"
+#include "datagen/GameDeal.h"
 #include "datagen/FileIO.h"
 #include "datagen/LevelParser.h"
 #include "datagen/LevelRules.h"
@@ -83,7 +89,7 @@ TEST(DatagenLevels, EveryDesignPassesTheGeneratorsChecks) {
 
 TEST(DatagenLevels, BrokenLayoutsAreRejected) {
   datagen::BoardFrame frame;
-  datagen::DealSimulator dealer(frame);
+  const datagen::GameDeal dealer(frame);
   const std::string head = "suits = digits dots\n";
   struct Case {
     const char* why;
@@ -130,7 +136,7 @@ TEST(DatagenLevels, DealPairsTilesFreeAtTheSameMoment) {
   datagen::Diagnostics diag;
   diag.SetQuiet(true);
   ASSERT_TRUE(datagen::LevelRules(frame).Check(level, diag));
-  const datagen::DealResult deal = datagen::DealSimulator(frame).Deal(level, 0);
+  const datagen::DealResult deal = datagen::GameDeal(frame).Deal(level, 0);
   ASSERT_FALSE(deal.stuck) << deal.why;
   EXPECT_EQ(deal.pairs.size(), level.tiles.size() / 2);
   EXPECT_GE(deal.movesForGold, 2);
@@ -142,4 +148,49 @@ TEST(DatagenLevels, DealPairsTilesFreeAtTheSameMoment) {
       if (tile.special) goldAt = static_cast<int>(i);
     }
   EXPECT_LT(topAt, goldAt);
+}
+
+// What the generator checks is the deal the game makes from the shipped level
+// file: the same pairs, the same moves to reach the gold.
+TEST(DatagenLevels, TheCheckedDealIsTheGamesDealOfTheShippedFile) {
+  datagen::Diagnostics diag;
+  diag.SetQuiet(true);
+  const datagen::BoardFrame frame = datagen::LevelStep::ReadFrame(kData / "config" / "tiles.xml");
+  const datagen::GameDeal dealer(frame);
+  for (const auto& [pack, number] : {std::pair{1, 1}, std::pair{3, 12}, std::pair{6, 20}}) {
+    char file[32];
+    std::snprintf(file, sizeof file, "lv%02d.txt", number);
+    datagen::LevelDesign level;
+    level.source = (kData / "levels" / ("pk" + std::to_string(pack)) / file).string();
+    level.pack = pack;
+    level.number = number;
+    std::string text;
+    ASSERT_TRUE(datagen::ReadFile(level.source, text));
+    ASSERT_TRUE(datagen::LevelParser::Parse(text, level, diag));
+    const std::string* shipped = DataSet::Get().Find(level.ResourceName());
+    ASSERT_NE(shipped, nullptr) << level.ResourceName();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(shipped->data(), shipped->size()));
+    for (uint32_t seed : {0u, 7u, 31u}) {
+      SCOPED_TRACE(level.ResourceName() + " seed " + std::to_string(seed));
+      const datagen::DealResult checked = dealer.Deal(level, seed);
+      EXPECT_FALSE(checked.stuck) << checked.why;
+      KOR::KC_RANDOM random(seed);
+      KOR::kcRANDOM = &random;
+      testing::internal::CaptureStdout();  // the board logs every step
+      {
+        MAHJONG_LAYOUT board(false);
+        board.LoadFromXML(level.ResourceName(), &doc);
+        std::memset(tilescounter, 0, sizeof tilescounter);
+        board.BuildPath(false);
+        EXPECT_EQ(checked.movesForGold, board.movesForGold);
+        EXPECT_EQ(checked.pairs.size(), board.dealPairs.size());
+        int gold = 0;
+        for (const MAHJONG_CHIP* chip : board.chips) gold += chip->special;
+        EXPECT_EQ(checked.goldTiles, gold);
+      }
+      testing::internal::GetCapturedStdout();
+      KOR::kcRANDOM = nullptr;
+    }
+  }
 }
