@@ -47,7 +47,7 @@ class FontBaker {
   const Canvas* Texture() const { return texture.get(); }
   const Canvas* Stroke() const { return stroke.get(); }
   const std::vector<BakedGlyph>& Glyphs() const { return glyphs; }
-  const FontRecipe& Spec() const { return recipe; }
+  const FontRecipe& Recipe() const { return recipe; }
   int Base() const { return base; }
 
  private:

@@ -41,7 +41,7 @@ void Sample(const Canvas& page, const FontBaker& font, const Canvas& texture, co
       cairo_set_source_surface(cr, texture.Surface(), x + pen - g.x, y - g.y);
       cairo_paint(cr);
       cairo_restore(cr);
-      pen += g.width - font.Spec().pad;
+      pen += g.width - font.Recipe().pad;
       break;
     }
   }
@@ -106,10 +106,10 @@ void FontStep::Review(const std::vector<const FontBaker*>& fonts) const {
     const bool outlined = font->Stroke() != nullptr;
     const int lines = 6;
     const int w = std::max(1100, tex.Width() * (outlined ? 2 : 1) + 60);
-    const int h = 40 + tex.Height() + 40 + lines * (font->Spec().line + 8) * (outlined ? 2 : 1) + 40;
+    const int h = 40 + tex.Height() + 40 + lines * (font->Recipe().line + 8) * (outlined ? 2 : 1) + 40;
     Canvas page(w, h);
     page.Fill({0.16, 0.12, 0.10, 1});
-    page.Text(font->Spec().name + " font: texture (white glyphs) and sample lines laid out box by box",
+    page.Text(font->Recipe().name + " font: texture (white glyphs) and sample lines laid out box by box",
               "DejaVu Sans Bold 15px", 20, 10, 0, 0, {1, 1, 1, 1});
     page.Paint(tex, 20, 40);
     if (outlined) page.Paint(*font->Stroke(), 40 + tex.Width(), 40);
@@ -125,15 +125,15 @@ void FontStep::Review(const std::vector<const FontBaker*>& fonts) const {
       for (const char* s : samples) {
         // A golden band behind the outlined sample shows the outline.
         if (texture == font->Stroke()) {
-          cairo_rectangle(page.Cr(), 10, y, w - 20, font->Spec().line);
+          cairo_rectangle(page.Cr(), 10, y, w - 20, font->Recipe().line);
           cairo_set_source_rgb(page.Cr(), 0.75, 0.62, 0.35);
           cairo_fill(page.Cr());
         }
         Sample(page, *font, *texture, s, 20, y);
-        y += font->Spec().line + 8;
+        y += font->Recipe().line + 8;
       }
     }
-    gen.WriteReview("font_" + font->Spec().name + ".png", page.Png());
+    gen.WriteReview("font_" + font->Recipe().name + ".png", page.Png());
   }
 }
 
