@@ -1,6 +1,7 @@
 // The game's entry module: the entry function that the engine runs at start,
 // and the six callbacks through which the engine drives the game.
 #include "board/BoardConsts.h"
+#include "board/BoardLevelName.h"
 #include "core/KorGlobals.h"
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
@@ -24,6 +25,8 @@ LOADING_SCREEN* _loading = nullptr;         // while loading
 int _percent = 0;                           // the manager's loading stage
 bool _loaded = false;                       // true once loading has finished
 bool _framed = false;                       // the first frame was drawn
+int _levelPack = 0;                         // --level: the level to start after loading; 0 none
+int _levelNumber = 0;
 
 KU_EVENT_ARG Init(KU_EVENT_ARG) {
   fLog("cd: " + kcFILESYS->fGetCurrentDirectory());
@@ -75,6 +78,7 @@ KU_EVENT_ARG Update(KU_EVENT_ARG) {
       _loaded = true;
       SetVolumes(true);
       fLog("Loading done");
+      if (_levelPack > 0) _manager->StartLevelDirect(_levelPack, _levelNumber);
     }
     return 0;
   }
@@ -133,6 +137,13 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
   // The engine's options are in already; a game option is one
   // kcGAME->commandLine.fAdd(...) call here (see service/KC_COMMAND_LINE.h).
   kcGAME->commandLine.fSetProgram("ivory-garden", "Ivory Garden Tiles " IVORY_GARDEN_VERSION);
+  kcGAME->commandLine.fAdd("--level", "pkNlvM", "start that level straight after loading (packs 1-6, levels 1-20)",
+                           [](const std::string& value) -> std::string {
+                             if (!fParseLevelName(value, _levelPack, _levelNumber)) {
+                               return "'" + value + "' is not a level such as pk2lv7";
+                             }
+                             return {};
+                           });
   if (!kcGAME->fReadCommandLine(_siArgCount, _spArgValues)) return 0;
   _eUpdate = fCreateEvent(&Update, nullptr, 0);
   _eRender = fCreateEvent(&Render, nullptr, 0);

@@ -164,6 +164,9 @@ class MAHJONG_GAME_MANAGER {
   void fBoardMenuSlideIn();
   // The hint frame around the hint pair, made once when a level starts.
   void fMakeHintFrame();
+  // Developer start (--level): the level straight after loading, with the
+  // current player or a new one named "Player"; false when there is no player.
+  bool StartLevelDirect(int pack, int level);
 
   // --- screens (one file each, see the index above) ----------------------------
   // Title (MAHJONG_GAME_MANAGER_TITLE.cpp)

@@ -13,6 +13,8 @@
 #include "shell/ShellGlobals.h"
 #include "shell/ShellImages.h"
 #include "progress/PLAYER_PROFILE.h"
+#include "progress/PlayerSetup.h"
+#include "shell/MAHJONG_CONSTS.h"
 
 using namespace KOR;
 
@@ -201,4 +203,33 @@ void MAHJONG_GAME_MANAGER::fBoardMenuSlideIn() {
   if (board == nullptr) return;
   board->menu->slideOffset = 0.0f;
   board->menu->fMoveBy(-board->menu->barY);
+}
+
+bool MAHJONG_GAME_MANAGER::StartLevelDirect(int pack, int level) {
+  if (player == nullptr) return false;
+  if (player->name.empty()) AddNewPlayer(*player, u"Player", savePath);
+  currentPack = pack;
+  currentLevel = level;
+  LoadRoomPicture();
+  if (board == nullptr) {
+    board = new MAHJONG_LAYOUT(player->tileSet, player, true, nullptr, darkBack);
+    board->prompt = Text("pleaseclickanywhere");
+  }
+  board->SetPlayer(player);
+  board->LoadFromXML(std::string(res_levels) + LevelFileName());
+  board->StartGame(pack, level);
+  board->menu->SetupAbilitiesAndBonuses(player);
+  board->scoreFactor = 1;
+  board->hintInterval = MAHJONG_CONSTS::GetInstance().ability_tip_lvl3;
+  board->darkening = true;
+  if (player->tilesShadowing) board->DarkenTiles(true);
+  fBoardMenuSlideIn();
+  rememberedMoney = player->money;
+  rememberedExperience = static_cast<int>(player->experience);
+  screenFade.Stop();
+  if (blackMask != nullptr) blackMask->fSetColor(KS_COLOR(0x00000000u));
+  fMakeHintFrame();
+  currentScreen = requestedScreen = GAME_SCREEN;
+  fLog("--level: " + LevelFileName());
+  return true;
 }

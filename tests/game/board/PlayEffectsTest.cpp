@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "board/BoardLevelName.h"
 #include "board/PTR_ROBOT.h"
 #include "board/QUAD_BEZIER_ROBOT.h"
 
@@ -219,4 +220,22 @@ TEST(GameMenu, BonusRingPercentAndTheSlotRules) {
   EXPECT_EQ(menu.bonusSlot.pulseCount, 2);
   menu.ScoreSet(1234);
   EXPECT_EQ(menu.scoreText, "1234");
+}
+
+TEST(LevelName, ReadsPackAndLevelAndRefusesAnythingElse) {
+  struct CASE {
+    const char* text;
+    bool ok;
+    int pack, level;
+  } cases[] = {{"pk2lv7", true, 2, 7}, {"pk6lv20", true, 6, 20}, {"pk1lv1", true, 1, 1},
+               {"pk7lv1", false, 0, 0}, {"pk1lv21", false, 0, 0}, {"pk0lv3", false, 0, 0},
+               {"pk2lv7.xml", false, 0, 0}, {"pk2lv", false, 0, 0}, {"lv2pk7", false, 0, 0},
+               {"", false, 0, 0}, {"pk002lv7", false, 0, 0}, {"pk2lv7x", false, 0, 0}};
+  for (const CASE& c : cases) {
+    int pack = 0;
+    int level = 0;
+    EXPECT_EQ(fParseLevelName(c.text, pack, level), c.ok) << c.text;
+    EXPECT_EQ(pack, c.pack) << c.text;
+    EXPECT_EQ(level, c.level) << c.text;
+  }
 }

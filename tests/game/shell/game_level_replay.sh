@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The game started straight into pk2lv7 with --level, then a replay: the two
+# free East tiles of the seed-7 deal are clicked (a pair leaves and flies to
+# the score), a third tile is selected, and Escape opens the pause menu. The
+# test checks the exit status, the new player "Player" in the save file, that
+# exactly the two clicked tiles were taken, that the shots of the different
+# moments were written and differ, and that a level name out of range is
+# refused with a clear message. The shots stay beside the test
+# (game_level_*.png) for a person to look at.
+set -u
+exe=$1
+out=${2:-$PWD}
+dir=$(cd "$(dirname "$exe")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home/Documents" "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+cat >"$work/level.log" <<'LOG'
+ivory-input 1
+seed 7
+rates 60 60
+380 move 757 400
+400 down left
+402 up left
+420 move 467 595
+440 down left
+442 up left
+560 move 330 400
+580 down left
+582 up left
+640 key-down Escape
+642 key-up Escape
+720 close
+LOG
+log="$work/log"
+cd "$dir" || exit 1
+run() { HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" "$@"; }
+run --level pk2lv7 --replay "$work/level.log" \
+  --shot "360:$out/game_level_start.png" --shot "420:$out/game_level_selected.png" \
+  --shot "452:$out/game_level_flight.png" --shot "540:$out/game_level_landed.png" \
+  --shot "700:$out/game_level_paused.png" >"$log" 2>&1
+status=$?
+
+fail=0
+[ "$status" -eq 0 ] || { echo "exit status $status"; fail=1; }
+grep -q -- '--level: pk2lv7.xml' "$log" || { echo "the level was not started"; fail=1; }
+taken=$(grep -c '^delete chip' "$log")
+[ "$taken" -eq 2 ] || { echo "$taken tiles taken, expected the clicked pair"; fail=1; }
+save=$(find "$work/home/Documents" -name player.xml | head -1)
+[ -n "$save" ] || { echo "no save file"; fail=1; }
+if [ -n "$save" ]; then
+  grep -q '<player name="Player"' "$save" || { echo "no player named Player in the save file"; fail=1; }
+fi
+shots="start selected flight landed paused"
+for shot in $shots; do
+  [ -s "$out/game_level_$shot.png" ] || { echo "no shot $shot"; fail=1; }
+done
+prev=""
+for shot in $shots; do
+  if [ -n "$prev" ] && cmp -s "$out/game_level_$prev.png" "$out/game_level_$shot.png"; then
+    echo "shots $prev and $shot are identical"
+    fail=1
+  fi
+  prev=$shot
+done
+[ "$fail" -eq 0 ] || cat "$log"
+
+# A level that does not exist is refused before any window opens.
+bad=$(run --level pk7lv1 2>&1)
+bad_status=$?
+[ "$bad_status" -ne 0 ] || { echo "--level pk7lv1 was accepted"; fail=1; }
+echo "$bad" | grep -q "'pk7lv1' is not a level" || { echo "no clear message for pk7lv1: $bad"; fail=1; }
+exit $fail
