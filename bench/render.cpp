@@ -35,6 +35,9 @@ struct Scene {
     if (!window) return false;
     render = new KC_RENDER();
     if (render->fInit(window, 0.1f, 0.0f) != 1) return false;
+    // Every frame here is drawn and presented, equal or not (frame_reuse.cpp
+    // measures the frames that are not).
+    render->fGetDevice().fSetFrameReuse(false);
     tile = render->fTextureCreate(64, 80);
     background = render->fTextureCreate(1024, 768);
     std::vector<uint32_t> pixels(1024 * 768, 0xFF336699u);

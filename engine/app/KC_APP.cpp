@@ -244,6 +244,8 @@ int KC_APP::fGetKeyUnicode(unsigned virtualKey, const int8_t* keyState, char16_t
   return written > 0 ? 1 : -1;
 }
 
+bool KC_APP::fIsShowing() const { return PLATFORM::fWindowShowing(window); }
+
 bool KC_APP::fOpenURL(const char* target) { return target != nullptr && PLATFORM::fOpenWithDesktop(target); }
 
 }  // namespace KOR

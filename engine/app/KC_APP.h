@@ -35,6 +35,8 @@ class KC_APP {
 
   int fInit(const char* title);
   void* fGetWindow() const { return window; }
+  // False while the window is minimized or hidden.
+  bool fIsShowing() const;
 
   void fResizeWindow(int newWidth, int newHeight, bool fullScreenOn, bool desktopResolutionOn);
   void fStyleBorder(bool on);

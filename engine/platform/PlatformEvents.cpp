@@ -39,6 +39,7 @@ void armSignals() {
 }
 
 bool signalsInstalled = false;
+bool windowDamaged = false;
 
 // Keys that type something teach the layout table what they print.
 void learnLayout(int virtualKey, SDL_Keycode keyCode) {
@@ -115,6 +116,13 @@ bool fTranslateEvent(const SDL_Event& event, WindowEvent& out) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: out.kind = WindowEventKind::FocusGained; return true;
         case SDL_WINDOWEVENT_FOCUS_LOST: out.kind = WindowEventKind::FocusLost; return true;
         case SDL_WINDOWEVENT_CLOSE: out.kind = WindowEventKind::Close; return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          windowDamaged = true;
+          return false;
         default: return false;
       }
     case SDL_QUIT:
@@ -123,6 +131,12 @@ bool fTranslateEvent(const SDL_Event& event, WindowEvent& out) {
     default:
       return false;
   }
+}
+
+bool fTakeWindowDamage() {
+  const bool damaged = windowDamaged;
+  windowDamaged = false;
+  return damaged;
 }
 
 void fPushWindowEvent(const WindowEvent& event) { injected().push_back(event); }

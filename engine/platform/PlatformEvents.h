@@ -37,6 +37,11 @@ struct WindowEvent {
 // of no interest are dropped on the way).
 bool fPollWindowEvent(WindowEvent& out);
 
+// True once after the window was exposed, shown, restored or resized (seen
+// by the pump): what it showed may be gone and the next frame must be
+// presented even when it equals the last one.
+bool fTakeWindowDamage();
+
 // Queues an already translated event ahead of the window system's events.
 void fPushWindowEvent(const WindowEvent& event);
 

@@ -70,6 +70,12 @@ void fDestroyWindow(void* window) {
   if (window) SDL_DestroyWindow(asWindow(window));
 }
 
+bool fWindowShowing(void* window) {
+  if (window == nullptr) return false;
+  const Uint32 flags = SDL_GetWindowFlags(static_cast<SDL_Window*>(window));
+  return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void fShowWindow(void* window) {
   if (window) SDL_ShowWindow(asWindow(window));
 }

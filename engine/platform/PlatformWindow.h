@@ -23,6 +23,8 @@ bool fDesktopSize(int& width, int& height);
 void* fCreateWindow(const std::string& titleUtf8, int x, int y, int width, int height);
 void fDestroyWindow(void* window);
 void fShowWindow(void* window);
+// False while the window is minimized or hidden (nothing of it can be seen).
+bool fWindowShowing(void* window);
 
 // Decorations: a bordered window has a caption and frame; a resizable one a
 // sizing frame.

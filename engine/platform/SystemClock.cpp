@@ -9,6 +9,12 @@
 
 namespace KOR::PLATFORM {
 
+namespace {
+// The loop's clock counts whole milliseconds: less than one left is over at
+// its next tick, so one wake-up a millisecond later is all it takes.
+constexpr int kZeroSleepMicroseconds = 1000;
+}  // namespace
+
 uint32_t fSystemTime() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -18,6 +24,14 @@ uint32_t fSystemTime() {
 }
 
 void fSleep(uint32_t milliseconds) {
+  // A zero sleep gives the processor up for a moment, as the desktop's own
+  // zero sleep gives up the time slice: the update gate asks for it while
+  // less than a millisecond of its slot is left, and returning at once would
+  // spin the loop through that millisecond on every step.
+  if (milliseconds == 0) {
+    std::this_thread::sleep_for(std::chrono::microseconds(kZeroSleepMicroseconds));
+    return;
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 

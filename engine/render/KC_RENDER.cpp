@@ -216,6 +216,7 @@ int KC_RENDER::fBeginScene() {
     resetDevice();
     return kDeviceReset;
   }
+  m_device.fBeginFrame();
   m_device.fBindBackBuffer();
   m_device.fClear(m_clearColor, 1.0f, 0);
   m_sceneState = kInFrame;
@@ -228,7 +229,8 @@ int KC_RENDER::fBeginScene() {
 int KC_RENDER::fEndScene() {
   if (m_sceneState != kInFrame) return -1;
   if (m_batchVertexCount > 0) Render();
-  m_device.fPresent();
+  // A frame equal to the one on screen is neither submitted nor presented.
+  m_device.fEndFrame();
   m_sceneState = kIdle;
   return 0;
 }

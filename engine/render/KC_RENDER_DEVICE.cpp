@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/KorLog.h"
@@ -223,6 +224,10 @@ void KC_RENDER_DEVICE::fPresent() {
   if (m_context != nullptr) SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
 }
 
+bool KC_RENDER_DEVICE::fSetSwapInterval(int interval) {
+  return m_context != nullptr && SDL_GL_SetSwapInterval(interval) == 0;
+}
+
 void KC_RENDER_DEVICE::fDrawableSize(int& width, int& height) const {
   width = height = 0;
   if (m_window != nullptr) SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &width, &height);
@@ -275,6 +280,7 @@ void KC_RENDER_DEVICE::fDestroyWindow(void* window) {
 // --- buffers and drawing ------------------------------------------------------
 
 bool KC_RENDER_DEVICE::fCreateBuffers(int vertexCapacity, int indexCapacity, int pointCapacity) {
+  if (m_keeping) fSpill();
   if (m_context == nullptr) return false;
   fReleaseBuffers();
   fDrainErrors();
@@ -299,6 +305,7 @@ bool KC_RENDER_DEVICE::fCreateBuffers(int vertexCapacity, int indexCapacity, int
 }
 
 void KC_RENDER_DEVICE::fReleaseBuffers() {
+  if (m_keeping) fSpill();
   if (m_context == nullptr) return;
   GLuint buffers[3] = {m_vertexBuffer, m_indexBuffer, m_pointBuffer};
   glDeleteBuffers(3, buffers);
@@ -307,6 +314,7 @@ void KC_RENDER_DEVICE::fReleaseBuffers() {
 }
 
 bool KC_RENDER_DEVICE::fCreateSmallBuffer(int bytes) {
+  if (m_keeping) fSpill();
   if (m_context == nullptr) return false;
   if (m_smallBuffer == 0) glGenBuffers(1, &m_smallBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, m_smallBuffer);
@@ -316,6 +324,13 @@ bool KC_RENDER_DEVICE::fCreateSmallBuffer(int bytes) {
 }
 
 void KC_RENDER_DEVICE::fSetTransforms(const float* world, const float* view, const float* projection) {
+  if (m_keeping) {
+    fKeep(kOpTransforms, {});
+    fKeepBytes(world, 64);
+    fKeepBytes(view, 64);
+    fKeepBytes(projection, 64);
+    return;
+  }
   for (int i = 0; i < 16; ++i) {
     m_world[i] = world[i];
     m_view[i] = view[i];
@@ -369,6 +384,14 @@ void KC_RENDER_DEVICE::fApplyUniforms(bool points) {
 
 void KC_RENDER_DEVICE::fDrawBatch(int kind, const void* vertices, int vertexCount, const uint16_t* indices,
                                   int indexCount) {
+  if (m_keeping) {
+    if (vertices == nullptr || vertexCount <= 0) return;
+    const int kept = indices != nullptr && indexCount > 0 ? indexCount : 0;
+    fKeep(kOpBatch, {static_cast<uint32_t>(kind), static_cast<uint32_t>(vertexCount), static_cast<uint32_t>(kept)});
+    fKeepBytes(vertices, static_cast<size_t>(vertexCount) * kVertexStride);
+    if (kept > 0) fKeepBytes(indices, static_cast<size_t>(kept) * 2);
+    return;
+  }
   if (m_context == nullptr || m_vertexBuffer == 0 || vertices == nullptr || vertexCount <= 0) return;
   if (vertexCount > m_vertexCapacity || indexCount > m_indexCapacity) return;
   GLenum mode = GL_TRIANGLES;
@@ -402,6 +425,12 @@ void KC_RENDER_DEVICE::fDrawBatch(int kind, const void* vertices, int vertexCoun
 }
 
 void KC_RENDER_DEVICE::fDrawPoints(const void* points, int count, int first, bool discard) {
+  if (m_keeping) {
+    if (points == nullptr || count <= 0) return;
+    fKeep(kOpPoints, {static_cast<uint32_t>(count), static_cast<uint32_t>(first), discard ? 1u : 0u});
+    fKeepBytes(points, static_cast<size_t>(count) * kPointStride);
+    return;
+  }
   if (m_context == nullptr || m_pointBuffer == 0 || points == nullptr || count <= 0) return;
   if (first < 0 || first + count > m_pointCapacity) return;
   fUseLayout(kLayoutPoints);
@@ -417,6 +446,7 @@ void KC_RENDER_DEVICE::fDrawPoints(const void* points, int count, int first, boo
 // --- fixed-function state -------------------------------------------------------
 
 void KC_RENDER_DEVICE::fSetBlend(bool on) {
+  if (m_keeping) return fKeep(kOpBlend, {on ? 1u : 0u});
   if (m_context == nullptr) return;
   if (on)
     glEnable(GL_BLEND);
@@ -425,11 +455,13 @@ void KC_RENDER_DEVICE::fSetBlend(bool on) {
 }
 
 void KC_RENDER_DEVICE::fSetAdditive(bool additive) {
+  if (m_keeping) return fKeep(kOpAdditive, {additive ? 1u : 0u});
   if (m_context == nullptr) return;
   glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void KC_RENDER_DEVICE::fSetDepthTest(bool on) {
+  if (m_keeping) return fKeep(kOpDepthTest, {on ? 1u : 0u});
   if (m_context == nullptr) return;
   if (on)
     glEnable(GL_DEPTH_TEST);
@@ -438,6 +470,7 @@ void KC_RENDER_DEVICE::fSetDepthTest(bool on) {
 }
 
 void KC_RENDER_DEVICE::fSetFilter(int filter) {
+  if (m_keeping) return fKeep(kOpFilter, {static_cast<uint32_t>(filter)});
   if (m_context == nullptr) return;
   GLint gl = GL_NEAREST;
   float anisotropy = 1.0f;
@@ -453,15 +486,26 @@ void KC_RENDER_DEVICE::fSetFilter(int filter) {
   if (m_maxAnisotropy > 1.0f) glSamplerParameterf(m_sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
 }
 
-void KC_RENDER_DEVICE::fSetPointSprites(bool on) { m_pointSprites = on; }
+void KC_RENDER_DEVICE::fSetPointSprites(bool on) {
+  if (m_keeping) return fKeep(kOpPointSprites, {on ? 1u : 0u});
+  m_pointSprites = on;
+}
 
 void KC_RENDER_DEVICE::fBindTexture(uint32_t texture) {
+  if (m_keeping) {
+    // The texture and the version of its contents: the same name may hold
+    // another picture after an upload.
+    const auto it = m_textureVersion.find(texture);
+    const uint64_t version = it == m_textureVersion.end() ? 0 : it->second;
+    return fKeep(kOpTexture, {texture, static_cast<uint32_t>(version), static_cast<uint32_t>(version >> 32)});
+  }
   if (m_context == nullptr || m_boundTexture == texture) return;
   m_boundTexture = texture;
   glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 void KC_RENDER_DEVICE::fStencilBegin() {
+  if (m_keeping) return fKeep(kOpStencilBegin, {});
   if (m_context == nullptr) return;
   glStencilMask(0xFF);
   glClearStencil(0);
@@ -472,6 +516,7 @@ void KC_RENDER_DEVICE::fStencilBegin() {
 }
 
 void KC_RENDER_DEVICE::fStencilLess(int reference) {
+  if (m_keeping) return fKeep(kOpStencilLess, {static_cast<uint32_t>(reference)});
   if (m_context == nullptr) return;
   m_stencilFailOp = GL_REPLACE;
   glStencilFunc(GL_LESS, reference & 0xFF, 0xFF);
@@ -479,6 +524,7 @@ void KC_RENDER_DEVICE::fStencilLess(int reference) {
 }
 
 void KC_RENDER_DEVICE::fStencilEnd() {
+  if (m_keeping) return fKeep(kOpStencilEnd, {});
   if (m_context == nullptr) return;
   glDisable(GL_STENCIL_TEST);
 }
@@ -486,6 +532,7 @@ void KC_RENDER_DEVICE::fStencilEnd() {
 // --- textures and targets -------------------------------------------------------
 
 uint32_t KC_RENDER_DEVICE::fTextureCreate(int width, int height, const void* pixels) {
+  if (m_keeping) fSpill();
   if (m_context == nullptr || width <= 0 || height <= 0 || width > m_maxTextureSize || height > m_maxTextureSize)
     return 0;
   std::vector<uint8_t> zeros;
@@ -506,19 +553,23 @@ uint32_t KC_RENDER_DEVICE::fTextureCreate(int width, int height, const void* pix
     glDeleteTextures(1, &texture);
     return 0;
   }
+  fBumpVersion(texture);
   return texture;
 }
 
 bool KC_RENDER_DEVICE::fTextureWrite(uint32_t texture, int width, int height, const void* pixels) {
+  if (m_keeping) fSpill();
   if (m_context == nullptr || texture == 0 || pixels == nullptr || width <= 0 || height <= 0) return false;
   fDrainErrors();
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
   glBindTexture(GL_TEXTURE_2D, m_boundTexture);
+  fBumpVersion(texture);
   return glGetError() == GL_NO_ERROR;
 }
 
-bool KC_RENDER_DEVICE::fTextureRead(uint32_t texture, int width, int height, void* out) const {
+bool KC_RENDER_DEVICE::fTextureRead(uint32_t texture, int width, int height, void* out) {
+  if (m_keeping) fSpill();
   if (m_context == nullptr || texture == 0 || out == nullptr || width <= 0 || height <= 0) return false;
   fDrainErrors();
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -533,14 +584,17 @@ bool KC_RENDER_DEVICE::fTextureRead(uint32_t texture, int width, int height, voi
 }
 
 void KC_RENDER_DEVICE::fTextureDelete(uint32_t texture) {
+  if (m_keeping) fSpill();
   if (m_context == nullptr || texture == 0) return;
   if (m_boundTexture == texture) m_boundTexture = 0;
+  m_textureVersion.erase(texture);
   GLuint name = texture;
   glDeleteTextures(1, &name);
 }
 
 bool KC_RENDER_DEVICE::fTargetCreate(int width, int height, uint32_t& texture, uint32_t& framebuffer,
                                      uint32_t& depthStencil) {
+  if (m_keeping) fSpill();
   texture = framebuffer = depthStencil = 0;
   texture = fTextureCreate(width, height, nullptr);
   if (texture == 0) return false;
@@ -557,6 +611,7 @@ bool KC_RENDER_DEVICE::fTargetCreate(int width, int height, uint32_t& texture, u
   glBindFramebuffer(GL_FRAMEBUFFER, m_boundFramebuffer);
   framebuffer = fb;
   depthStencil = rb;
+  m_targetTexture[fb] = texture;
   if (!complete) {
     fTargetDelete(texture, framebuffer, depthStencil);
     texture = framebuffer = depthStencil = 0;
@@ -566,9 +621,11 @@ bool KC_RENDER_DEVICE::fTargetCreate(int width, int height, uint32_t& texture, u
 }
 
 void KC_RENDER_DEVICE::fTargetDelete(uint32_t texture, uint32_t framebuffer, uint32_t depthStencil) {
+  if (m_keeping) fSpill();
   if (m_context == nullptr) return;
   if (framebuffer != 0) {
     if (m_boundFramebuffer == framebuffer) fBindBackBuffer();
+    m_targetTexture.erase(framebuffer);
     GLuint fb = framebuffer;
     glDeleteFramebuffers(1, &fb);
   }
@@ -580,9 +637,12 @@ void KC_RENDER_DEVICE::fTargetDelete(uint32_t texture, uint32_t framebuffer, uin
 }
 
 void KC_RENDER_DEVICE::fBindTarget(uint32_t framebuffer, int width, int height) {
+  if (m_keeping) fSpill();
   if (m_context == nullptr) return;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   m_boundFramebuffer = framebuffer;
+  // Whatever is drawn next changes the target's picture.
+  if (const auto it = m_targetTexture.find(framebuffer); it != m_targetTexture.end()) fBumpVersion(it->second);
   glViewport(0, 0, width, height);
   m_viewportWidth = width > 0 ? width : 1;
   m_viewportHeight = height > 0 ? height : 1;
@@ -593,6 +653,12 @@ void KC_RENDER_DEVICE::fBindTarget(uint32_t framebuffer, int width, int height) 
 }
 
 void KC_RENDER_DEVICE::fBindBackBuffer() {
+  if (m_keeping) {
+    int width = 0;
+    int height = 0;
+    fDrawableSize(width, height);
+    return fKeep(kOpBackBuffer, {static_cast<uint32_t>(width), static_cast<uint32_t>(height)});
+  }
   if (m_context == nullptr) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   m_boundFramebuffer = 0;
@@ -607,6 +673,11 @@ void KC_RENDER_DEVICE::fBindBackBuffer() {
 }
 
 void KC_RENDER_DEVICE::fClear(uint32_t argb, float depth, int stencil) {
+  if (m_keeping) {
+    uint32_t depthBits = 0;
+    std::memcpy(&depthBits, &depth, 4);
+    return fKeep(kOpClear, {argb, depthBits, static_cast<uint32_t>(stencil)});
+  }
   if (m_context == nullptr) return;
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
@@ -620,7 +691,8 @@ void KC_RENDER_DEVICE::fClear(uint32_t argb, float depth, int stencil) {
 
 // --- read-back ----------------------------------------------------------------
 
-bool KC_RENDER_DEVICE::fReadBackBuffer(int x, int y, int width, int height, std::vector<uint8_t>& out) const {
+bool KC_RENDER_DEVICE::fReadBackBuffer(int x, int y, int width, int height, std::vector<uint8_t>& out) {
+  if (m_keeping) fSpill();
   out.clear();
   if (m_context == nullptr || width <= 0 || height <= 0) return false;
   int drawableW = 0;
@@ -642,7 +714,8 @@ bool KC_RENDER_DEVICE::fReadBackBuffer(int x, int y, int width, int height, std:
   return true;
 }
 
-void KC_RENDER_DEVICE::fFinish() const {
+void KC_RENDER_DEVICE::fFinish() {
+  if (m_keeping) fSpill();
   if (m_context != nullptr) glFinish();
 }
 

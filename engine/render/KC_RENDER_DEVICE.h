@@ -5,9 +5,12 @@
 // draw-set diffs, matrices, the scene state) stays in KC_RENDER and keeps
 // working, drawing nothing, while no device exists.
 //
-// Sections: context and window | buffers and drawing | fixed-function state |
-// textures and targets | read-back
+// Sections: context and window | frames | buffers and drawing |
+// fixed-function state | textures and targets | read-back
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 namespace KOR {
@@ -41,6 +44,9 @@ class KC_RENDER_DEVICE {
   bool fCreate(void* window);
   bool fIsReady() const { return m_context != nullptr; }
   void fPresent();
+  // Asks for waiting on the vertical blank (1) or not (0); false where the
+  // driver refuses.
+  bool fSetSwapInterval(int interval);
   void fDrawableSize(int& width, int& height) const;
   // Desktop size of the display the window is on; false when unknown.
   bool fDesktopSize(int& width, int& height) const;
@@ -51,6 +57,30 @@ class KC_RENDER_DEVICE {
   // Starts SDL's video when needed; null on failure.
   static void* fCreateHiddenWindow(int width, int height);
   static void fDestroyWindow(void* window);
+
+  // --- frames ----------------------------------------------------------------
+  // Between fBeginFrame and fEndFrame what is drawn to the back buffer is
+  // kept as a stream of commands (vertices, indices, textures with the
+  // version of their contents, states, transforms, the drawable's size)
+  // instead of being drawn. fEndFrame then submits and presents it, or, when
+  // the stream equals the last presented frame's and nothing has exposed or
+  // resized the window since, drops it: the screen already shows that
+  // picture. Anything that cannot wait (texture uploads and deletions,
+  // targets, read-backs) submits what is kept first, and that frame is then
+  // presented whatever it holds.
+  void fBeginFrame();
+  // True when the frame was presented.
+  bool fEndFrame();
+  // Off: every frame is drawn and presented as it comes (default on).
+  void fSetFrameReuse(bool on) { m_reuseFrames = on; }
+  // The next frame is presented whatever its stream (the window was exposed).
+  void fForcePresent() { m_lastValid = false; }
+  int64_t fFramesPresented() const { return m_framesPresented; }
+  int64_t fFramesReused() const { return m_framesReused; }
+  // The kept stream of the open frame (for measurements).
+  size_t fStreamBytes() const { return m_stream.size(); }
+  // Compares a stream with the last presented one, as fEndFrame does.
+  bool fSameAsPresented() const { return m_lastValid && m_stream == m_lastStream; }
 
   // --- buffers and drawing -------------------------------------------------
   bool fCreateBuffers(int vertexCapacity, int indexCapacity, int pointCapacity);
@@ -82,7 +112,7 @@ class KC_RENDER_DEVICE {
   // the texture cleared to transparent black. 0 on failure.
   uint32_t fTextureCreate(int width, int height, const void* pixels);
   bool fTextureWrite(uint32_t texture, int width, int height, const void* pixels);
-  bool fTextureRead(uint32_t texture, int width, int height, void* out) const;
+  bool fTextureRead(uint32_t texture, int width, int height, void* out);
   void fTextureDelete(uint32_t texture);
   int fMaxTextureSize() const { return m_maxTextureSize; }
   // A colour texture with a depth-stencil buffer behind a framebuffer.
@@ -96,14 +126,37 @@ class KC_RENDER_DEVICE {
 
   // --- read-back ----------------------------------------------------------
   // A rectangle of the back buffer, rows top first, engine layout.
-  bool fReadBackBuffer(int x, int y, int width, int height, std::vector<uint8_t>& out) const;
+  bool fReadBackBuffer(int x, int y, int width, int height, std::vector<uint8_t>& out);
   // Completes every queued GL command (tests use it to read settled pixels).
-  void fFinish() const;
+  void fFinish();
 
  private:
   bool fBuildProgram();
   void fUseLayout(int layout);
   void fApplyUniforms(bool points);
+
+  // The kept frame: commands as 32-bit words, see KC_RENDER_DEVICE_FRAME.cpp.
+  enum : uint32_t {
+    kOpBackBuffer = 1, kOpClear, kOpTransforms, kOpBatch, kOpPoints, kOpBlend, kOpAdditive, kOpDepthTest,
+    kOpFilter, kOpPointSprites, kOpTexture, kOpStencilBegin, kOpStencilLess, kOpStencilEnd,
+  };
+  void fKeep(uint32_t op, std::initializer_list<uint32_t> words);
+  void fKeepBytes(const void* bytes, size_t size);
+  void fSubmitKept();
+  void fSpill();
+  void fBumpVersion(uint32_t texture);
+
+  bool m_reuseFrames = true;
+  bool m_keeping = false;          // inside a frame, commands are being kept
+  bool m_spilled = false;          // this frame's kept commands were submitted early
+  bool m_lastValid = false;        // m_lastStream holds the presented frame's stream
+  std::vector<uint32_t> m_stream;
+  std::vector<uint32_t> m_lastStream;
+  std::unordered_map<uint32_t, uint64_t> m_textureVersion;  // contents version by texture
+  std::unordered_map<uint32_t, uint32_t> m_targetTexture;   // colour texture by framebuffer
+  uint64_t m_versionCounter = 0;
+  int64_t m_framesPresented = 0;
+  int64_t m_framesReused = 0;
 
   void* m_window = nullptr;   // SDL_Window*, not owned
   void* m_context = nullptr;  // SDL_GLContext, owned

@@ -127,7 +127,11 @@ void KC_GAME::fRun() {
   KC_THREAD::createThread(&KC_GAME::updateSnd, nullptr);
   // The game's Init has set its rates by now; a replay replaces them.
   const bool stepZeroEvents = session.fStart(upsLimit, fpsLimit);
-  if (session.fFixedStep()) kcTIMER->fixedStep = session.fStepSeconds();
+  if (session.fFixedStep()) {
+    kcTIMER->fixedStep = session.fStepSeconds();
+    // As fast as the machine allows: no waiting for the vertical blank.
+    if (kcRENDER) kcRENDER->fGetDevice().fSetSwapInterval(0);
+  }
   running = true;
   KOR::fRun(_eStartLoop, 0);
   if (stepZeroEvents) {
@@ -205,6 +209,9 @@ void KC_GAME::fCountFrame() {
 
 void KC_GAME::Render() {
   if (!timeForRender()) return;
+  // Minimized or hidden: no frame at all. A fixed-step session draws every
+  // frame, since its shots and its Render calls must not depend on the window.
+  if (!session.fFixedStep() && kcAPP && !kcAPP->fIsShowing()) return;
   if (!kcRENDER || kcRENDER->fBeginScene() != 1) return;
   fCountFrame();
   KOR::fRun(_eRender, 0);
