@@ -1,0 +1,62 @@
+#include "progress/RankLadder.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
+void RankLadder::Read(const pugi::xml_node& document) {
+  ranks.clear();
+  for (pugi::xml_node step : document.child("ranks").children()) {
+    if (step.type() != pugi::node_element) continue;
+    ranks.push_back(RANK_STEP{step.attribute("xp").as_int(0), step.attribute("title").as_string("")});
+  }
+  for (int n = 0; n < kPacks; ++n) packs[n] = PACK_ENTRY{};
+  for (pugi::xml_node pack : document.child("packs").children()) {
+    if (pack.type() != pugi::node_element) continue;
+    const int id = pack.attribute("id").as_int(0);
+    if (id < 1 || id > kPacks) continue;
+    PACK_ENTRY& entry = packs[id - 1];
+    entry.name = pack.attribute("name").as_string("");
+    entry.rank = pack.attribute("rank").as_string("");
+    entry.price = pack.attribute("price").as_int(0);
+  }
+  for (PACK_ENTRY& entry : packs) entry.requiredXp = RequiredXp(entry.rank);
+}
+
+int RankLadder::CurrentIndex(int experience) const {
+  if (ranks.empty()) return -1;
+  size_t at = 0;
+  while (at + 1 < ranks.size() && experience >= ranks[at + 1].xp) ++at;
+  return static_cast<int>(at);
+}
+
+std::string RankLadder::CurrentTitle(int experience) const {
+  const int at = CurrentIndex(experience);
+  return at < 0 ? std::string() : ranks[static_cast<size_t>(at)].title;
+}
+
+int RankLadder::CurrentXp(int experience) const {
+  const int at = CurrentIndex(experience);
+  return at < 0 ? 0 : ranks[static_cast<size_t>(at)].xp;
+}
+
+int RankLadder::NextXp(int experience) const {
+  const int at = CurrentIndex(experience);
+  if (at < 0 || static_cast<size_t>(at) + 1 >= ranks.size()) return 0;
+  return ranks[static_cast<size_t>(at) + 1].xp;
+}
+
+float RankLadder::BarShare(int experience) const {
+  const int from = CurrentXp(experience);
+  const int span = NextXp(experience) - from;
+  if (span <= 0) return 1.0f;
+  const float share = static_cast<float>(experience - from) / static_cast<float>(span);
+  return share < 0.0f ? 0.0f : share > 1.0f ? 1.0f : share;
+}
+
+int RankLadder::RequiredXp(const std::string& rankTitle) const {
+  for (const RANK_STEP& step : ranks) {
+    if (step.title == rankTitle) return step.xp;
+  }
+  return 0;
+}
