@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include <cstring>
+#include "progress/PlayerSaveFile.h"
 
 void RankLadder::Read(const pugi::xml_node& document) {
   ranks.clear();
@@ -59,4 +59,13 @@ int RankLadder::RequiredXp(const std::string& rankTitle) const {
     if (step.title == rankTitle) return step.xp;
   }
   return 0;
+}
+
+RankLadder fLadderOfSaveFile(const std::string& path) {
+  pugi::xml_document doc;
+  if (!path.empty()) LoadPlayerDocument(path, doc);
+  AddDefaultPlayerTables(doc);
+  RankLadder ladder;
+  ladder.Read(doc);
+  return ladder;
 }

@@ -50,3 +50,8 @@ class RankLadder {
   std::vector<RANK_STEP> ranks;  // lowest first; default empty
   PACK_ENTRY packs[kPacks];      // packs 1-6; default empty entries
 };
+
+// The ladder and pack table of the save file at path; where the file is
+// missing, unreadable or lacks the tables, those of the default player file
+// (when start-up handed them over).
+RankLadder fLadderOfSaveFile(const std::string& path);

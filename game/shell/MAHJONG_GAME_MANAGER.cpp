@@ -60,6 +60,7 @@ MAHJONG_GAME_MANAGER::MAHJONG_GAME_MANAGER(MAHJONG_SOUNDS* soundBank, MAHJONG_MU
 MAHJONG_GAME_MANAGER::~MAHJONG_GAME_MANAGER() {
   FreeTitleScreen();
   FreePlayerList();
+  FreeProgressScreens();
   delete generalBox;
   delete trophyBox;
   delete board;

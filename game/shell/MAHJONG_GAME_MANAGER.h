@@ -199,28 +199,56 @@ class MAHJONG_GAME_MANAGER {
   void LoadStartComics();
   void UpdateComics();
   void RenderComics();
+  // The closing comics after the last level of the last pack.
+  void LoadEndComics();
   // Left panel (MAHJONG_GAME_MANAGER_LEFT_PANEL.cpp)
   void LoadLeftPanel();
   int UpdateLeftPanel();
   void RenderLeftPanel();
+  // The experience bar shows this share (0-1) of its picture, from the
+  // left; the rank check calls it. The rank title, the next rank's
+  // experience and the rank flash are leftPanel's fields, written by the
+  // rank check too.
+  void fSetExperienceBar(float fraction);
   // Packs (MAHJONG_GAME_MANAGER_PACKS.cpp)
   void LoadPacks();
   void UpdatePacksScreen();
   void RenderPacksScreen();
+  // The pack glow onto that pack's button.
+  void GlowPack(int pack);
+  // For the left panel: the current menu screen's content (pack buttons,
+  // level buttons or the shelf) slides away; that screen's update calls
+  // SwitchTonewGameState() once it is away.
+  void SlideMenuContentAway();
+  // Frees every part of the pack, level, panel and shelf screens.
+  void FreeProgressScreens();
   // Level page (MAHJONG_GAME_MANAGER_LEVELS.cpp)
   void SetUpLevelPage();
   void UpdatePackScreen();
   void RenderPackScreen();
+  // The twenty level buttons and the page buttons, placed off screen.
+  void LoadLevelButtons();
+  // The current pack's twenty thumbnails (the previous ones given back).
+  void LoadLevelBtnsBacks();
+  // The level glow onto that level's button.
+  void GlowLevel(int level);
   // Start panel (MAHJONG_GAME_MANAGER_START_LEVEL.cpp)
   void LoadStartLevelScreen();
   // Entering the start screen: the panel back to its first state.
   void ResetStartPanel();
   void UpdateStartLevelScreen();
   void RenderStartLevelScreen();
+  // Advances the start slide (the in-level menu's top bar follows it), the
+  // menu slide (its slots) and the board's hide; false when none runs.
+  bool fAdvancePanelSlides();
+  // The in-level menu and the board slide away.
+  void fHideLevel();
   // End panel (MAHJONG_GAME_MANAGER_END_LEVEL.cpp)
   void LevelComplete();
   void UpdateEndLevelScreen();
   void RenderEndLevelScreen();
+  // The wobble onto the star being shown.
+  void fStartStarWobble();
   // Trophies, ranks (MAHJONG_GAME_MANAGER_TROPHIES.cpp)
   void LoadTrophies();
   void UpdateTrophiesScreen();
@@ -229,6 +257,13 @@ class MAHJONG_GAME_MANAGER {
   // A level (re)starts: the trophies' per-level counters go back to 0.
   void ResetLevelCounters();
   void CheckRankAndXP(bool withMessage);
+  // Announces a trophy in the trophy box (the player has it once OK is pressed).
+  void ShowTrophyMSG(int number);
+  void FreeTrophyShelf();
+  bool HaveTrophy(int number) const;
+  // The rank check writes the rank the left panel shows into leftPanel
+  // (rankTitle, nextRankXp, rankFlash, rankFlashTimer) and sizes its
+  // experienceBar; trophyShelf.barShare keeps the share (0..1).
   // Entering the shelf: it slides in.
   void SlideTrophyShelfIn();
   void RenderTrophyBox();

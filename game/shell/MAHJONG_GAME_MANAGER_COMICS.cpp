@@ -10,3 +10,8 @@ void MAHJONG_GAME_MANAGER::RenderComics() {
   RenderMenuBackground();
   RenderBlackMask();
 }
+
+void MAHJONG_GAME_MANAGER::LoadEndComics() {
+  fNotBuilt("END_COMICS");
+  requestedScreen = END_COMICS;
+}

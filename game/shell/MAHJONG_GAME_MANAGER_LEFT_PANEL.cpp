@@ -21,3 +21,5 @@ int MAHJONG_GAME_MANAGER::UpdateLeftPanel() {
 }
 
 void MAHJONG_GAME_MANAGER::RenderLeftPanel() {}
+
+void MAHJONG_GAME_MANAGER::fSetExperienceBar(float) {}
