@@ -34,8 +34,9 @@ constexpr float kPackPitchY = 210.0f;
 constexpr float kFirstPackY = 192.0f;
 
 std::string fPackPicture(int pack) {
-  const int shown = pack >= 1 && pack <= 6 ? pack : 1;
-  return std::string(res_packbtn) + std::to_string(shown) + "_back.png";
+  static const char* const kPictures[6] = {"1_back.png", "2_back.png", "3_back.png",
+                                           "4_back.png", "5_back.png", "6_back.png"};
+  return std::string(res_packbtn) + kPictures[pack >= 1 && pack <= 6 ? pack - 1 : 0];
 }
 
 bool fLocked(const PACK_BTN& pack) {
