@@ -9,6 +9,8 @@
 #include <functional>
 #include <regex>
 
+#include "LevelCurve.h"
+#include "LevelDifficulty.h"
 #include "LevelReplay.h"
 #include "LevelResources.h"
 #include "board/BoardGlobals.h"
@@ -197,6 +199,8 @@ void fCheckPack(LEVEL_RESOURCES& resources, const std::string& pack, int seeds, 
 }  // namespace
 
 int fCheckLevels(const LEVEL_CHECK_OPTIONS& options, FILE* out) {
+  LEVEL_CURVE curve;
+  if (!options.curveFile.empty() && !curve.Load(options.curveFile, out)) return 2;
   if (!fSetCheckGeometry(options.tilesFile, out)) return 2;
   CHECK_TOTALS totals;
   LEVEL_RESOURCES resources;
@@ -230,5 +234,11 @@ int fCheckLevels(const LEVEL_CHECK_OPTIONS& options, FILE* out) {
   std::fprintf(out, "%d levels, %d clean, %d not clean (%d deals each)\n", totals.levels, totals.clean, failed,
                options.seeds);
   if (totals.unread > 0) std::fprintf(out, "%d packs could not be opened\n", totals.unread);
-  return failed == 0 && totals.unread == 0 ? 0 : 1;
+  int outside = 0;
+  if (!options.curveFile.empty()) {
+    std::vector<LEVEL_MEASURE> measures;
+    fMeasureLevels(options.paths, options.tilesFile, curve.deals, measures, out);
+    outside = curve.Report(measures, out);
+  }
+  return failed == 0 && totals.unread == 0 && outside == 0 ? 0 : 1;
 }

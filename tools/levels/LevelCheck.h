@@ -12,11 +12,13 @@ struct LEVEL_CHECK_OPTIONS {
   int seeds = 20;                    // generator states 0 .. seeds-1; default 20
   std::string tilesFile;             // tiles.xml for the geometry; default: the packs' own, else 48 x 64 tiles
   std::vector<std::string> paths;    // level files, folders, packs, Resources folders; default empty
+  std::string curveFile;             // target difficulty curve the levels must meet; default none
 };
 
 // Writes one line per level and a summary to `out`; answers the exit status:
-// 0 when every level deals cleanly, 1 otherwise (also when a pack does not
-// open), 2 when nothing was checked.
+// 0 when every level deals cleanly (and, with a curve, every level and pack
+// lies within its bounds), 1 otherwise (also when a pack does not open), 2
+// when nothing was checked or the curve cannot be read.
 int fCheckLevels(const LEVEL_CHECK_OPTIONS& options, FILE* out);
 
 // The level files named by the paths: files as given, folders searched for

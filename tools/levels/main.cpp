@@ -1,12 +1,14 @@
 // ivory-levels: a developer tool for level files.
 //
-//   ivory-levels check [--seeds N] [--tiles tiles.xml] PATH...
+//   ivory-levels check [--seeds N] [--tiles tiles.xml] [--curve FILE] PATH...
+//   ivory-levels difficulty [--seeds N] [--tiles tiles.xml] [--curve FILE] [--chart FILE.png] PATH...
 //   ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]
 //   ivory-levels sheet [--tileset NAME] [--seed S] [--pack P] --out FOLDER [--resources DIR]
 //   ivory-levels thumbs [--tileset NAME] [--seed S] [--size WxH] [--felt RRGGBB] --out FOLDER [--resources DIR]
 //
 // PATH is a level file, a folder of them, a zip pack of the game
-// (Resources/XML/levels) or the game's Resources folder. LEVEL is a level
+// (Resources/XML/levels) or the game's Resources folder; `difficulty` also
+// reads the designer's texts (data/levels, or one pkP/lvNN.txt). LEVEL is a level
 // file or a level of the packs (pk2lv7). DIR is the game's Resources folder,
 // by default the one the build writes beside the tools (../game/Resources).
 //
@@ -23,6 +25,7 @@
 #include <string>
 
 #include "LevelCheck.h"
+#include "LevelDifficulty.h"
 #ifdef IVORY_LEVELS_RENDER
 #include "LevelRender.h"
 #endif
@@ -31,7 +34,9 @@ namespace {
 
 int fUsage() {
   std::fprintf(stderr,
-               "usage: ivory-levels check [--seeds N] [--tiles tiles.xml] [--verbose] PATH...\n"
+               "usage: ivory-levels check [--seeds N] [--tiles tiles.xml] [--curve FILE] [--verbose] PATH...\n"
+               "       ivory-levels difficulty [--seeds N] [--tiles tiles.xml] [--curve FILE] [--chart FILE.png]\n"
+               "                               [--verbose] PATH...\n"
                "       ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]\n"
                "       ivory-levels sheet [--tileset NAME] [--seed S] [--pack P] --out FOLDER [--resources DIR]\n"
                "       ivory-levels thumbs [--tileset NAME] [--seed S] [--size WxH] [--felt RRGGBB] --out FOLDER\n"
@@ -67,6 +72,8 @@ int fCheck(int argc, char** argv) {
       options.seeds = static_cast<int>(n);
     } else if (arg == "--tiles" && i + 1 < argc) {
       options.tilesFile = argv[++i];
+    } else if (arg == "--curve" && i + 1 < argc) {
+      options.curveFile = argv[++i];
     } else if (arg == "--verbose") {
       verbose = true;
     } else if (arg.rfind("--", 0) == 0) {
@@ -78,6 +85,36 @@ int fCheck(int argc, char** argv) {
   if (options.paths.empty()) return fUsage();
   FILE* report = fReportStream(verbose);
   const int status = fCheckLevels(options, report);
+  std::fflush(report);
+  return status;
+}
+
+int fDifficulty(int argc, char** argv) {
+  LEVEL_DIFFICULTY_OPTIONS options;
+  bool verbose = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long n = 0;
+    if (arg == "--seeds" && i + 1 < argc) {
+      if (!fNumber(argv[++i], 1, 100000, n)) return fUsage();
+      options.deals = static_cast<int>(n);
+    } else if (arg == "--tiles" && i + 1 < argc) {
+      options.tilesFile = argv[++i];
+    } else if (arg == "--curve" && i + 1 < argc) {
+      options.curveFile = argv[++i];
+    } else if (arg == "--chart" && i + 1 < argc) {
+      options.chartFile = argv[++i];
+    } else if (arg == "--verbose") {
+      verbose = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      return fUsage();
+    } else {
+      options.paths.push_back(arg);
+    }
+  }
+  if (options.paths.empty()) return fUsage();
+  FILE* report = fReportStream(verbose);
+  const int status = fLevelDifficulty(options, report);
   std::fflush(report);
   return status;
 }
@@ -191,6 +228,7 @@ int main(int argc, char** argv) {
   // A missing resource must never leave the tool waiting on a message box.
   setenv("KOR_HEADLESS", "1", 0);
   if (std::strcmp(argv[1], "check") == 0) return fCheck(argc, argv);
+  if (std::strcmp(argv[1], "difficulty") == 0) return fDifficulty(argc, argv);
 #ifdef IVORY_LEVELS_RENDER
   if (std::strcmp(argv[1], "render") == 0) return fRender(argc, argv);
   if (std::strcmp(argv[1], "sheet") == 0) return fSheet(argc, argv);

@@ -122,3 +122,35 @@ TEST_F(LevelToolPacks, APackThatDoesNotReadFailsTheCheck) {
   EXPECT_EQ(none.status, 2) << none.out;
   EXPECT_NE(none.out.find("no level files"), std::string::npos) << none.out;
 }
+
+// `difficulty` on a pack: one table line per level, the pack's summary, the
+// chart as a PNG; a curve the levels miss fails both it and the check.
+TEST_F(LevelToolPacks, DifficultyTableChartAndCurve) {
+  Levels({{"XML/levels/pk1lv1.xml", fCleanLevel(4)}, {"XML/levels/pk1lv2.xml", fCleanLevel(8)}});
+  const std::string chart = packs.root + "/chart.png";
+  const RUN run = fRun("difficulty --seeds 4 --chart \"" + chart + "\" " + Quoted());
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const char* expected : {"\npk1lv1 ", "\npk1lv2 ", "2 levels, 4 deals each", "\n1          2  1.00 [1.00-1.00]"}) {
+    EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+  }
+  std::string head(8, '\0');
+  FILE* png = std::fopen(chart.c_str(), "rb");
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(std::fread(head.data(), 1, head.size(), png), head.size());
+  std::fclose(png);
+  EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+
+  // Two open rows are won by every player: a band below that misses them.
+  const std::string curve = packs.root + "/curve.txt";
+  FILE* file = std::fopen(curve.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("deals 4\npack 1 mean 0.3 tolerance 0.1 low 0.1 high 0.5\n", file);
+  std::fclose(file);
+  for (const char* command : {"difficulty --seeds 4", "check --seeds 4"}) {
+    SCOPED_TRACE(command);
+    const RUN outside = fRun(std::string(command) + " --curve \"" + curve + "\" " + Quoted());
+    EXPECT_EQ(outside.status, 1) << outside.out;
+    EXPECT_NE(outside.out.find("outside the curve: pk1lv2: random player wins 1.00"), std::string::npos) << outside.out;
+    EXPECT_NE(outside.out.find("curve: 3 problems"), std::string::npos) << outside.out;
+  }
+}
