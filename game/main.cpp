@@ -25,6 +25,7 @@ LOADING_SCREEN* _loading = nullptr;         // while loading
 int _percent = 0;                           // the manager's loading stage
 bool _loaded = false;                       // true once loading has finished
 bool _framed = false;                       // the first frame was drawn
+bool _musicHeld = false;                    // paused by a focus loss, to resume on gain
 int _levelPack = 0;                         // --level: the level to start after loading; 0 none
 int _levelNumber = 0;
 
@@ -65,6 +66,21 @@ void SetVolumes(bool audible) {
   const float music = audible && player != nullptr ? player->musicVolume : 0.0f;
   if (_sounds) _sounds->SetVolume(sound);
   if (_music && MAHJONG_CONSTS::GetInstance().MUSIC) _music->SetVolume(music);
+}
+
+// Silent music still streams and decodes; while the game is out of focus
+// the track is paused instead and resumes where it was on focus gain. Only
+// a track this held is resumed, so focus events never start music that was
+// stopped on purpose, and a doubled event changes nothing.
+void HoldMusic(bool hold) {
+  if (_music == nullptr || !MAHJONG_CONSTS::GetInstance().MUSIC) return;
+  if (hold && _music->fIsMusicOn()) {
+    _music->Pause();
+    _musicHeld = true;
+  } else if (!hold && _musicHeld) {
+    if (!_music->fIsMusicOn()) _music->Pause();
+    _musicHeld = false;
+  }
 }
 
 KU_EVENT_ARG Update(KU_EVENT_ARG) {
@@ -113,6 +129,7 @@ KU_EVENT_ARG Render(KU_EVENT_ARG) {
 KU_EVENT_ARG FocusGet(KU_EVENT_ARG) {
   if (!_loaded) return 0;
   SetVolumes(true);
+  HoldMusic(false);
   _manager->fMahjongFocusGet();
   return 0;
 }
@@ -120,6 +137,7 @@ KU_EVENT_ARG FocusGet(KU_EVENT_ARG) {
 KU_EVENT_ARG FocusLost(KU_EVENT_ARG) {
   if (!_loaded) return 0;
   SetVolumes(false);
+  HoldMusic(true);
   _manager->fMahjongFocusLost();
   return 0;
 }
