@@ -71,10 +71,10 @@ GAME_MENU::GAME_MENU(PLAYER_PROFILE* profile, bool images) : player(profile), wi
   slotsBack = Sprite(gs + "Slots_back.png", KETEC::HOT_BOTTOM_LEFT);
   leftBar = Sprite(gs + "Left_back.png", KETEC::HOT_TOP_LEFT);
   rightBar = Sprite(gs + "Right_back.png", KETEC::HOT_TOP_RIGHT);
-  specialBox = Sprite(gs + "Special_back.png", KETEC::HOT_TOP_LEFT);
-  movesBox = Sprite(gs + "Step_back.png", KETEC::HOT_TOP_LEFT);
-  timeBox = Sprite(gs + "Time_back.png", KETEC::HOT_TOP_LEFT);
-  moneyBox = Sprite(gs + "Money.png", KETEC::HOT_TOP_LEFT);
+  specialBox = Sprite(gs + "Special_back.png", KETEC::HOT_CENTER);
+  movesBox = Sprite(gs + "Step_back.png", KETEC::HOT_CENTER);
+  timeBox = Sprite(gs + "Time_back.png", KETEC::HOT_CENTER);
+  moneyBox = Sprite(gs + "Money.png", KETEC::HOT_CENTER);
   digits = Sprite(gs + "Multiplier_numbers.png", KETEC::HOT_CENTER);
   digitsSelected = Sprite(gs + "Multiplier_numbers_select.png", KETEC::HOT_CENTER);
   for (KC_SPRITE* strip : {digits, digitsSelected}) {

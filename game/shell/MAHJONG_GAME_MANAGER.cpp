@@ -66,7 +66,7 @@ MAHJONG_GAME_MANAGER::~MAHJONG_GAME_MANAGER() {
   delete board;
   delete player;
   for (KC_SPRITE* sprite : {blackMask, darkBack, darkBack2, menuBack, roomPicture, cursor, filler, stripe, pageRight,
-                            pageLeft, hintFrames.frame}) {
+                            pageLeft, hintFrames.frame, pointsSprite}) {
     delete sprite;
   }
   for (KS_TEXTURE* texture : ownImages) fShellFreeImage(texture);

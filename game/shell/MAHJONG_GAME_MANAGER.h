@@ -342,6 +342,7 @@ class MAHJONG_GAME_MANAGER {
   KOR::KC_SPRITE* stripe = nullptr;                    // "golden_stripe.png"; default null
   KOR::KC_SPRITE* pageRight = nullptr;                 // "RightPoint_smoll.png"; default null
   KOR::KC_SPRITE* pageLeft = nullptr;                  // "LeftPoint_smoll.png"; default null
+  KOR::KC_SPRITE* pointsSprite = nullptr;              // "Money_icon.png" beside floating scores; default null
   bool sideBars = false;                               // full screen: bars left and right; default false
   bool topBars = false;                                // full screen: bars above and below; default false
   STORE_MESSAGE_BOX* generalBox = nullptr;             // level play, packs, start panel; default null

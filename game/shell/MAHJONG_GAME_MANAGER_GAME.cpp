@@ -172,7 +172,10 @@ int MAHJONG_GAME_MANAGER::fBoardStep() { return board != nullptr ? board->fUpdat
 
 void MAHJONG_GAME_MANAGER::fBoardRender(bool withMenu) {
   if (board == nullptr) return;
-  board->fRender(withMenu, regularFont, nullptr);
+  // Made on first use: whichever screen starts the level, the floating
+  // scores get their coin.
+  if (pointsSprite == nullptr) pointsSprite = fMakeSprite(std::string(res_gamescreen) + "Money_icon.png");
+  board->fRender(withMenu, regularFont, pointsSprite);
   if (withMenu) board->fRenderGUI(regularFont);
 }
 
