@@ -162,8 +162,9 @@ class MAHJONG_LAYOUT {
   void fRenderChip(MAHJONG_CHIP* chip, bool highlighted, bool overlay);
   // The in-level menu's display.
   void fRenderGUI(KOR::KC_FONT* font);
-  // A removed tile's floating score with the points sprite beside it.
-  void fRenderPoints(MAHJONG_CHIP* chip, KOR::KC_FONT* font, KOR::KC_SPRITE* pointsSprite);
+  // A removed tile's floating score: the points sprite beside it when one
+  // is given, the figure itself when `figure`.
+  void fRenderPoints(MAHJONG_CHIP* chip, KOR::KC_FONT* font, KOR::KC_SPRITE* pointsSprite, bool figure);
 
   // --- tiles and board state -------------------------------------------------
   CHIPS chips;                        // the board list, owned, in drawing order; default empty

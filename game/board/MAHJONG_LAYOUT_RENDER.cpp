@@ -149,10 +149,20 @@ void MAHJONG_LAYOUT::fRender(bool renderMenu, KOR::KC_FONT* font, KC_SPRITE* poi
       }
     }
   }
+  // Flying tiles first, then every coin, then every figure: each picture is
+  // drawn in one run instead of switching pictures once per tile in flight.
   for (MAHJONG_CHIP* chip : chips) {
-    if (!chip->removing) continue;
-    fRenderChip(chip, false, false);
-    if (chip->points != 0 && font) fRenderPoints(chip, font, pointsSprite);
+    if (chip->removing) fRenderChip(chip, false, false);
+  }
+  if (font) {
+    if (pointsSprite) {
+      for (MAHJONG_CHIP* chip : chips) {
+        if (chip->removing && chip->points != 0) fRenderPoints(chip, font, pointsSprite, false);
+      }
+    }
+    for (MAHJONG_CHIP* chip : chips) {
+      if (chip->removing && chip->points != 0) fRenderPoints(chip, font, nullptr, true);
+    }
   }
   if (spriteDimming && (spriteDimming->fGetColor(0) >> 24) != 0) spriteDimming->fRender();
   if (renderMenu && menu->menuShown) menu->RenderMenu();
@@ -165,7 +175,7 @@ void MAHJONG_LAYOUT::fRender(bool renderMenu, KOR::KC_FONT* font, KC_SPRITE* poi
   }
 }
 
-void MAHJONG_LAYOUT::fRenderPoints(MAHJONG_CHIP* chip, KOR::KC_FONT* font, KC_SPRITE* pointsSprite) {
+void MAHJONG_LAYOUT::fRenderPoints(MAHJONG_CHIP* chip, KOR::KC_FONT* font, KC_SPRITE* pointsSprite, bool figure) {
   const float t = chip->pointsTime;
   const float f = pointsFadeTime;
   const float h = pointsHoldTime;
@@ -175,7 +185,7 @@ void MAHJONG_LAYOUT::fRenderPoints(MAHJONG_CHIP* chip, KOR::KC_FONT* font, KC_SP
   } else if (t > h + f) {
     colour.a = fFadeAlpha(f > 0.0f ? 1.0f - (t - h - f) / f : 0.0f);
   }
-  font->fSetColor(colour);
+  const uint32_t before = font->fGetColor();
   const float life = h + 2.0f * f;
   const float y = chip->removeStart.y - (life > 0.0f ? t / life : 1.0f) * static_cast<float>(pointsRise);
   if (pointsSprite) {
@@ -183,9 +193,12 @@ void MAHJONG_LAYOUT::fRenderPoints(MAHJONG_CHIP* chip, KOR::KC_FONT* font, KC_SP
     pointsSprite->fSetPos(chip->removeStart.x - 40.0f, y, 0.0f);
     pointsSprite->fRender();
   }
+  if (!figure) return;
+  font->fSetColor(colour);
   const std::string text = std::to_string(chip->points);
   const int x = static_cast<int>(chip->removeStart.x) + font->GetLineLen(text.c_str()) / 3;
   font->Render(static_cast<float>(x), static_cast<float>(static_cast<int>(y)), text.c_str());
+  font->fSetColor(before);
 }
 
 void MAHJONG_LAYOUT::fRenderGUI(KOR::KC_FONT* font) {

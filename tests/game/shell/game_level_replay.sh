@@ -21,26 +21,26 @@ cat >"$work/level.log" <<'LOG'
 ivory-input 1
 seed 7
 rates 60 60
-380 move 757 400
-400 down left
-402 up left
-420 move 467 595
-440 down left
-442 up left
-560 move 330 400
-580 down left
-582 up left
-640 key-down Escape
-642 key-up Escape
-720 close
+295 move 757 400
+300 down left
+302 up left
+310 move 467 595
+320 down left
+322 up left
+425 move 330 400
+430 down left
+432 up left
+450 key-down Escape
+452 key-up Escape
+510 close
 LOG
 log="$work/log"
 cd "$dir" || exit 1
 run() { HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" "$@"; }
 run --level pk2lv7 --replay "$work/level.log" \
-  --shot "360:$out/game_level_start.png" --shot "420:$out/game_level_selected.png" \
-  --shot "452:$out/game_level_flight.png" --shot "540:$out/game_level_landed.png" \
-  --shot "700:$out/game_level_paused.png" >"$log" 2>&1
+  --shot "290:$out/game_level_start.png" --shot "308:$out/game_level_selected.png" \
+  --shot "332:$out/game_level_flight.png" --shot "420:$out/game_level_landed.png" \
+  --shot "500:$out/game_level_paused.png" >"$log" 2>&1
 status=$?
 
 fail=0
