@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The game started straight into pk2lv7 with --level, then a replay: the two
-# free East tiles of the seed-7 deal are clicked (a pair leaves and flies to
-# the score), a third tile is selected, and Escape opens the pause menu. The
+# The game started straight into pk2lv7 with --level, then a replay: two
+# free tiles that match in the seed-7 deal are clicked (the pair leaves, flies to
+# the score and pays), a third tile is selected, Escape opens the pause menu. The
 # test checks the exit status, the new player "Player" in the save file, that
 # exactly the two clicked tiles were taken, that the shots of the different
 # moments were written and differ, and that a level name out of range is
