@@ -166,6 +166,7 @@ void MAHJONG_GAME_MANAGER::UpdateEndLevelScreen() {
     if (ok || fKeyReleased(kEnter) || fKeyReleased(kEscape)) {
       PlaySound("button_click.ogg");
       if (currentPack == kLastPack && currentLevel == kLastLevel && player != nullptr && !player->seenEndComics) {
+        levelsScreen.justOpened.clear();
         LoadEndComics();
       } else if (currentLevel == kLastLevel) {
         levelsScreen.justOpened.clear();

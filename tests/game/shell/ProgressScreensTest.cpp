@@ -209,6 +209,23 @@ TEST_F(ProgressScreens, TheRankCheckOpensOnePackOnceItsRankAndTheLastLevelBefore
   }
 }
 
+TEST_F(ProgressScreens, APackOpenedWhileTheWonExperienceIsCountedSavesTheTrueTotals) {
+  Load(14.0f);
+  PLAYER_PROFILE& player = *manager->player;
+  player.SetLevel(1, 20, 3);
+  player.experience = 17.0f;
+  player.money = 900;
+  manager->counting.Start(100, 14, 900, 17);
+  manager->CheckRankAndXP(true);  // the shown 14 is below the rank
+  EXPECT_EQ(player.packs[1], 0);
+  manager->counting.shownExperience = 15;
+  manager->CheckRankAndXP(true);
+  EXPECT_EQ(player.packs[1], 1);
+  const std::string saved = SaveFile();
+  EXPECT_NE(saved.find("XP=\"17\""), std::string::npos);
+  EXPECT_NE(saved.find("money=\"900\""), std::string::npos);
+}
+
 TEST_F(ProgressScreens, RankTitleAndBarFollowTheExperience) {
   struct Case {
     float experience;
