@@ -98,6 +98,17 @@ bool fWindowBorders(void* window, int& left, int& top, int& right, int& bottom) 
 
 void fSetWindowFullScreen(void* window, bool on) {
   if (!window) return;
+  if (on) {
+    // Without a window manager nobody acts on the full-screen request, and
+    // the GL back buffer keeps the window's old size: the window is first
+    // made as large as its display itself.
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(asWindow(window));
+    if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+      SDL_SetWindowPosition(asWindow(window), bounds.x, bounds.y);
+      SDL_SetWindowSize(asWindow(window), bounds.w, bounds.h);
+    }
+  }
   SDL_SetWindowFullscreen(asWindow(window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 

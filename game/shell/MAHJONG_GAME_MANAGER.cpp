@@ -61,6 +61,11 @@ MAHJONG_GAME_MANAGER::~MAHJONG_GAME_MANAGER() {
   FreeTitleScreen();
   FreePlayerList();
   FreeProgressScreens();
+  FreeOptionsPanel();
+  FreeHelpPanel();
+  FreeLeftPanel();
+  FreeComics();
+  FreeTutorial();
   delete generalBox;
   delete trophyBox;
   delete board;

@@ -199,17 +199,41 @@ class MAHJONG_GAME_MANAGER {
   void LoadStartComics();
   void UpdateComics();
   void RenderComics();
+  void UpdateStartComics();
+  void RenderStartComics();
   // The closing comics after the last level of the last pack.
   void LoadEndComics();
+  void UpdateEndComics();
+  void RenderEndComics();
+  void FreeComics();
+  // The pictures and the caption (the Next button and particles stay).
+  void FreeComicsPictures();
+  void fMakeComicsNext();
+  void fMakeComicsCaption();
+  void fComicsPicture(int index, const std::string& name, int hotSpot, float x, float y);
+  void fComicsScreen_Load_Particles();
+  void fComicsScreen_Update_Particles();
+  void fComicsScreen_Render_Particles();
   // Left panel (MAHJONG_GAME_MANAGER_LEFT_PANEL.cpp)
   void LoadLeftPanel();
   int UpdateLeftPanel();
   void RenderLeftPanel();
+  void FreeLeftPanel();
+  // Moves every part of the column by dx.
+  void fMoveLeftPanel(float dx);
+  void SelectBtn(int button);
+  void UnSelectBtns();
+  // The options panel closed: its button on the column is no longer marked.
+  void fLeftPanelOptionsDone();
   // The experience bar shows this share (0-1) of its picture, from the
   // left; the rank check calls it. The rank title, the next rank's
   // experience and the rank flash are leftPanel's fields, written by the
   // rank check too.
   void fSetExperienceBar(float fraction);
+  // Career, Trophies or Back asked for another screen: the present screen's
+  // content slides away; that screen's update enters the requested screen
+  // once its content has arrived.
+  void fLeaveMenuScreen();
   // Packs (MAHJONG_GAME_MANAGER_PACKS.cpp)
   void LoadPacks();
   void UpdatePacksScreen();
@@ -276,14 +300,30 @@ class MAHJONG_GAME_MANAGER {
   void UpdateOptionsPanel();
   void RenderOptionsPanel();
   void SetUpSettings();
+  void FreeOptionsPanel();
+  // Slides the panel in over the darkening (left panel's Options, pause menu).
+  void OpenOptionsPanel();
+  void fMoveOptionsPanel(float dy);
+  void fOptions_SetCurrentTileset(int index);
   // Help (MAHJONG_GAME_MANAGER_HELP.cpp)
   void LoadHelpPanel();
   void UpdateHelpPanel();
   void RenderHelpPanel();
+  void FreeHelpPanel();
+  // Slides the sheet in over the black mask (left panel's Help, pause menu).
+  void OpenHelpPanel();
+  // The header and texts of the present page.
+  void fHelpPageTexts();
   // Tutorial (MAHJONG_GAME_MANAGER_TUTORIAL.cpp)
   void UpdateTutorial(bool pairRemoved);
   void RenderTutorial();
   void NextTutMessage();
+  // Arms the tutorial at step 0 with the band hidden (level 1 of pack 1
+  // while the player's tutorial flag is set).
+  void LoadTutorial();
+  // Slides the band out (start panel OK, the ability or bonus used, a pair taken).
+  void HideTut();
+  void FreeTutorial();
   // Hint frames and tip (MAHJONG_GAME_MANAGER_HINT.cpp)
   void UpdateTip();
   void RenderTip();

@@ -1,0 +1,77 @@
+#include "shell/TutorialSteps.h"
+
+#include "board/BoardGlobals.h"
+#include "board/MAHJONG_CHIP.h"
+
+TUTORIAL_KIND fTutorialKind(int step) {
+  switch (step) {
+    case 2:
+    case 4: return TUTORIAL_KIND::any;
+    case 5: return TUTORIAL_KIND::flowers;
+    case 6: return TUTORIAL_KIND::seasons;
+    case 8: return TUTORIAL_KIND::bonus;
+    case 9: return TUTORIAL_KIND::special;
+    default: return TUTORIAL_KIND::none;
+  }
+}
+
+bool fIsFlowerPicture(int type) { return type >= 34 && type <= 37; }
+
+bool fIsSeasonPicture(int type) { return type >= 38 && type <= 41; }
+
+bool fTutorialQualifies(const MAHJONG_CHIP* tile, TUTORIAL_KIND kind) {
+  if (tile == nullptr) return false;
+  switch (kind) {
+    case TUTORIAL_KIND::any: return true;
+    case TUTORIAL_KIND::flowers: return fIsFlowerPicture(tile->type);
+    case TUTORIAL_KIND::seasons: return fIsSeasonPicture(tile->type);
+    case TUTORIAL_KIND::bonus: return tile->bonus;
+    case TUTORIAL_KIND::special: return tile->special;
+    default: return false;
+  }
+}
+
+namespace {
+
+bool fGroupKind(TUTORIAL_KIND kind) { return kind == TUTORIAL_KIND::flowers || kind == TUTORIAL_KIND::seasons; }
+
+// B for A: free, a partner of A, and for the groups of another picture.
+MAHJONG_CHIP* fPartner(const std::vector<MAHJONG_CHIP*>& tiles, const MAHJONG_CHIP* a, TUTORIAL_KIND kind) {
+  for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
+    MAHJONG_CHIP* b = *it;
+    if (b == a || !b->IsFree() || !b->IsPairFor(a)) continue;
+    if (fGroupKind(kind) && b->type == a->type) continue;
+    return b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TUTORIAL_PAIR fTutorialPair(const std::vector<MAHJONG_CHIP*>& tiles, TUTORIAL_KIND kind) {
+  if (kind == TUTORIAL_KIND::none) return {};
+  for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
+    MAHJONG_CHIP* a = *it;
+    if (!a->IsFree() || !fTutorialQualifies(a, kind)) continue;
+    if (MAHJONG_CHIP* b = fPartner(tiles, a, kind)) return {a, b};
+  }
+  return {};
+}
+
+bool fNextTutorialPairReady(const std::vector<MAHJONG_CHIP*>& tiles, int step) {
+  if (step != 4 && step != 5 && step != 7 && step != 8) return false;
+  const TUTORIAL_KIND kind = fTutorialKind(step + 1);
+  for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
+    const MAHJONG_CHIP* a = *it;
+    if (!a->IsFree() || !fTutorialQualifies(a, kind)) continue;
+    // Only the first such tile is tried.
+    return fPartner(tiles, a, kind) != nullptr;
+  }
+  return false;
+}
+
+TUTORIAL_POINT fTileFramePos(const MAHJONG_CHIP* tile) {
+  const float level = static_cast<float>(tile->level);
+  return {tile->pos.x + level * static_cast<float>(_chip_offset_x),
+          tile->pos.y - level * static_cast<float>(_chip_offset_y) - static_cast<float>(_chip_offset_y)};
+}
