@@ -70,6 +70,7 @@ void MAHJONG_GAME_MANAGER::LoadLeftPanel() {
   sprite(l.buttonBack, res_leftpanel_surf, "MainMenu_ButtonBack.png", KETEC::HOT_LEFT_CENTER);
   sprite(l.upLayer, res_leftpanel_surf, "MainMenu_UpLayer.png", KETEC::HOT_LEFT_CENTER);
   sprite(l.experienceBack, res_leftpanel_surf, "Experience_back.png", KETEC::HOT_CENTER);
+  const bool newBar = l.experienceBar == nullptr;
   sprite(l.experienceBar, res_leftpanel_surf, "Experience_color.png", KETEC::HOT_CENTER);
   sprite(l.moneyBack, res_leftpanel_surf, "Money_back.png", KETEC::HOT_CENTER);
   sprite(l.glow, res_leftpanel, "Glow.png", KETEC::HOT_CENTER);
@@ -91,6 +92,8 @@ void MAHJONG_GAME_MANAGER::LoadLeftPanel() {
   fPlace(l.experienceBack, P + 110.0f, 140.0f);
   fPlace(l.experienceBar, P + 110.0f, 162.0f);
   fPlace(l.moneyBack, P + 110.0f, 235.0f);
+  // Empty until the rank check measures the player's way to the next rank.
+  if (newBar) fSetExperienceBar(0.0f);
   l.x = P - 2.0f;
 }
 

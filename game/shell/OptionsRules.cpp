@@ -2,18 +2,25 @@
 
 #include <cstdlib>
 
+namespace {
+
+// Neighbours two away wrap too, so the row is the circle of the sets.
+int fAround(int index, int count) { return ((index % count) + count) % count; }
+
+}  // namespace
+
 std::vector<CAROUSEL_SLOT> fCarouselSlots(int count, int current) {
   std::vector<CAROUSEL_SLOT> slots;
   if (count <= 0) return slots;
-  current = fWrapTileSetIndex(current, count);
+  current = fAround(current, count);
   slots.push_back({current, 0.0f});
   // With few sets a neighbour would be the current one again, or the two
   // neighbours the same set: each set is placed once.
-  if (count >= 2) slots.push_back({fWrapTileSetIndex(current + 1, count), 70.0f});
-  if (count >= 3) slots.push_back({fWrapTileSetIndex(current - 1, count), -70.0f});
+  if (count >= 2) slots.push_back({fAround(current + 1, count), 70.0f});
+  if (count >= 3) slots.push_back({fAround(current - 1, count), -70.0f});
   if (count > 4) {
-    slots.push_back({fWrapTileSetIndex(current - 2, count), -140.0f});
-    slots.push_back({fWrapTileSetIndex(current + 2, count), 140.0f});
+    slots.push_back({fAround(current - 2, count), -140.0f});
+    slots.push_back({fAround(current + 2, count), 140.0f});
   }
   return slots;
 }

@@ -48,14 +48,35 @@ MAHJONG_CHIP* fPartner(const std::vector<MAHJONG_CHIP*>& tiles, const MAHJONG_CH
 
 }  // namespace
 
-TUTORIAL_PAIR fTutorialPair(const std::vector<MAHJONG_CHIP*>& tiles, TUTORIAL_KIND kind) {
-  if (kind == TUTORIAL_KIND::none) return {};
+namespace {
+
+// Tiles no later step needs: neither flower nor season pictures, nor bonus
+// or gold tiles.
+bool fPlain(const MAHJONG_CHIP* tile) {
+  return !tile->bonus && !tile->special && !fIsFlowerPicture(tile->type) && !fIsSeasonPicture(tile->type);
+}
+
+TUTORIAL_PAIR fFirstPair(const std::vector<MAHJONG_CHIP*>& tiles, TUTORIAL_KIND kind, bool plainOnly) {
   for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
     MAHJONG_CHIP* a = *it;
-    if (!a->IsFree() || !fTutorialQualifies(a, kind)) continue;
-    if (MAHJONG_CHIP* b = fPartner(tiles, a, kind)) return {a, b};
+    if (!a->IsFree() || !fTutorialQualifies(a, kind) || (plainOnly && !fPlain(a))) continue;
+    MAHJONG_CHIP* b = fPartner(tiles, a, kind);
+    if (b != nullptr && (!plainOnly || fPlain(b))) return {a, b};
   }
   return {};
+}
+
+}  // namespace
+
+TUTORIAL_PAIR fTutorialPair(const std::vector<MAHJONG_CHIP*>& tiles, TUTORIAL_KIND kind) {
+  if (kind == TUTORIAL_KIND::none) return {};
+  // The steps that show any pair take plain tiles while there are such, so
+  // the groups and the bonus and gold tiles of the later steps stay.
+  if (kind == TUTORIAL_KIND::any) {
+    const TUTORIAL_PAIR plain = fFirstPair(tiles, kind, true);
+    if (plain.found()) return plain;
+  }
+  return fFirstPair(tiles, kind, false);
 }
 
 bool fNextTutorialPairReady(const std::vector<MAHJONG_CHIP*>& tiles, int step) {

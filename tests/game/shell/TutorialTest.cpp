@@ -1,0 +1,208 @@
+// The ten tutorial steps driven through the manager on the shipped first
+// level, dealt with many seeds: at every pair step exactly the marked pair
+// is free and it is of the kind the message names; the steps that wait for
+// one more pair wait for it; the last step clears the player's flag.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <filesystem>
+#include <numeric>
+
+#include "ShellFixture.h"
+#include "board/BoardGlobals.h"
+#include "board/MAHJONG_CHIP.h"
+#include "board/MAHJONG_LAYOUT.h"
+#include "core/KC_RANDOM.h"
+#include "datagen/FileIO.h"
+#include "datagen/LevelParser.h"
+#include "datagen/LevelStep.h"
+#include "shell/TutorialSteps.h"
+
+namespace {
+
+const std::filesystem::path kData = KOR_SOURCE_DATA;
+
+std::vector<MAHJONG_CHIP*> fFree(const MAHJONG_LAYOUT& board) {
+  std::vector<MAHJONG_CHIP*> free;
+  for (MAHJONG_CHIP* tile : board.chips) {
+    if (tile->IsFree()) free.push_back(tile);
+  }
+  return free;
+}
+
+void fRemove(MAHJONG_LAYOUT& board, MAHJONG_CHIP* a, MAHJONG_CHIP* b) {
+  for (MAHJONG_CHIP* tile : {a, b}) {
+    board.chips.erase(std::find(board.chips.begin(), board.chips.end(), tile));
+    delete tile;
+  }
+  board.fCheckIsFreeForAll();
+}
+
+// A pair a player might take while the band is away: when another pair is
+// free, no tile of a kind a later step shows, nor a partner of one.
+bool fNeededLater(const MAHJONG_LAYOUT& board, const MAHJONG_CHIP* tile, int step) {
+  for (int later = step + 1; later <= kTutorialSteps; ++later) {
+    const TUTORIAL_KIND kind = fTutorialKind(later);
+    if (kind == TUTORIAL_KIND::none || kind == TUTORIAL_KIND::any) continue;
+    if (fTutorialQualifies(tile, kind)) return true;
+    for (const MAHJONG_CHIP* other : board.chips) {
+      if (fTutorialQualifies(other, kind) && other->IsPairFor(tile)) return true;
+    }
+  }
+  return false;
+}
+
+TUTORIAL_PAIR fWaitingPair(MAHJONG_LAYOUT& board, int step) {
+  std::vector<MAHJONG_CHIP*> others;
+  for (MAHJONG_CHIP* tile : board.chips) {
+    if (!fNeededLater(board, tile, step)) others.push_back(tile);
+  }
+  TUTORIAL_PAIR pair = fTutorialPair(others, TUTORIAL_KIND::any);
+  return pair.found() ? pair : fTutorialPair(board.chips, TUTORIAL_KIND::any);
+}
+
+class Tutorial : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    pugi::xml_document tiles;
+    ASSERT_TRUE(tiles.load_file((kData / "config" / "tiles.xml").c_str()));
+    MAHJONG_LAYOUT::fLoadChipGeometry(&tiles, "2");
+    std::string text;
+    ASSERT_TRUE(datagen::ReadFile((kData / "levels" / "pk1" / "lv01.txt").string(), text));
+    datagen::Diagnostics diag;
+    diag.SetQuiet(true);
+    level.pack = 1;
+    level.number = 1;
+    ASSERT_TRUE(datagen::LevelParser::Parse(text, level, diag));
+    ASSERT_TRUE(levelDoc.load_string(datagen::LevelStep::ToXml(level).c_str()));
+    LoadManager();
+    ASSERT_TRUE(manager->CreatePlayer(u"Ada"));
+  }
+  void TearDown() override {
+    KOR::kcRANDOM = nullptr;
+    ShellFixture::TearDown();
+  }
+  // Steps until the band has stopped moving, noting every step shown.
+  void Settle() {
+    for (int i = 0; i < 200 && manager->tutorial.bandSlide.running; ++i) {
+      manager->UpdateTutorial(false);
+      Note();
+    }
+  }
+  void Note() {
+    if (seen.empty() || seen.back() != manager->tutorial.step) seen.push_back(manager->tutorial.step);
+  }
+  std::vector<int> seen;
+
+  datagen::LevelDesign level;
+  pugi::xml_document levelDoc;
+};
+
+}  // namespace
+
+TEST_F(Tutorial, EveryStepMarksOnlyItsPairOnTheFirstLevelOverManyDeals) {
+  MAHJONG_GAME_MANAGER& m = *manager;
+  int finished = 0;
+  testing::internal::CaptureStdout();  // the board and the tutorial log every step
+  for (uint32_t seed = 0; seed < 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    KOR::KC_RANDOM random(seed);
+    KOR::kcRANDOM = &random;
+    delete m.board;
+    m.board = new MAHJONG_LAYOUT(false);
+    m.board->LoadFromXML(level.ResourceName(), &levelDoc);
+    std::memset(tilescounter, 0, sizeof tilescounter);
+    m.board->BuildPath(false);
+    m.board->fCheckIsFreeForAll();
+    m.player->tutorialShow = true;
+    m.currentScreen = START_LEVEL_SCREEN;
+
+    m.LoadTutorial();
+    m.NextTutMessage();  // the start screen shows step 1
+    Settle();
+    ASSERT_EQ(m.tutorial.step, 1);
+    m.HideTut();  // OK on the start panel
+    seen = {1};
+    for (int guard = 0; guard < 400 && m.tutorial.running; ++guard) {
+      Settle();
+      if (m.tutorial.bandY > 768.0f) {
+        // Hidden, waiting for one more pair: a plain one is taken.
+        const int before = m.tutorial.step;
+        const TUTORIAL_PAIR pair = fWaitingPair(*m.board, before);
+        if (!pair.found()) {
+          // The marked pairs are not the deal's own order, so a board can
+          // run out of pairs; the game then offers the shuffle bonus.
+          if (m.board->chips.empty()) break;
+          m.board->BuildPath(true);
+          m.board->fCheckIsFreeForAll();
+          continue;
+        }
+        fRemove(*m.board, pair.a, pair.b);
+        m.UpdateTutorial(true);
+        Note();
+        continue;
+      }
+      const int step = m.tutorial.step;
+      const TUTORIAL_KIND kind = fTutorialKind(step);
+      if (kind != TUTORIAL_KIND::none) {
+        const std::vector<MAHJONG_CHIP*> free = fFree(*m.board);
+        ASSERT_EQ(free.size(), 2u) << "step " << step;
+        EXPECT_TRUE(fTutorialQualifies(free[0], kind) || fTutorialQualifies(free[1], kind)) << "step " << step;
+        EXPECT_TRUE(free[0]->IsPairFor(free[1])) << "step " << step;
+        if (kind == TUTORIAL_KIND::flowers || kind == TUTORIAL_KIND::seasons) {
+          EXPECT_TRUE(fTutorialQualifies(free[0], kind) && fTutorialQualifies(free[1], kind));
+          EXPECT_NE(free[0]->type, free[1]->type) << "two different pictures of the group";
+        }
+        EXPECT_EQ(m.tutorial.framePositions.size(), 2u);
+        fRemove(*m.board, free[0], free[1]);
+        m.UpdateTutorial(true);
+        Note();
+      } else {
+        if (step == 3 || step == 7) {
+          EXPECT_TRUE(fFree(*m.board).empty()) << "nothing can be taken at step " << step;
+        }
+        m.HideTut();  // the ability, the bonus, or simply the band's time
+        m.board->fCheckIsFreeForAll();
+      }
+      Note();
+    }
+    // The steps come in order, none skipped; a deal whose next kind of
+    // pair never comes free stops waiting at that step (the tutorial then
+    // shows again on the next visit, as the flag is still set).
+    std::vector<int> prefix(seen.size());
+    std::iota(prefix.begin(), prefix.end(), 1);
+    EXPECT_EQ(seen, prefix);
+    EXPECT_EQ(m.player->tutorialShow, m.tutorial.running);
+    if (!m.tutorial.running) ++finished;
+  }
+  // Deals on which a player who keeps the groups the later messages need
+  // sees all ten steps (10 of these 40 when this was written): the rest wait
+  // for a kind of pair that never comes free again.
+  EXPECT_GE(finished, 5) << "of 40 deals";
+  std::cerr << "tutorial finished on " << finished << " of 40 deals\n";
+  testing::internal::GetCapturedStdout();
+}
+
+TEST(TutorialSteps, TheFrameOverATileSitsByItsLevel) {
+  const int saved[2] = {_chip_offset_x, _chip_offset_y};
+  _chip_offset_x = 5;
+  _chip_offset_y = 6;
+  MAHJONG_CHIP tile(nullptr, KOR::KS_VECTOR2(100.0f, 200.0f), 2, false, false);
+  const TUTORIAL_POINT at = fTileFramePos(&tile);
+  EXPECT_FLOAT_EQ(at.x, 110.0f);
+  EXPECT_FLOAT_EQ(at.y, 200.0f - 18.0f);
+  _chip_offset_x = saved[0];
+  _chip_offset_y = saved[1];
+}
+
+TEST(TutorialSteps, FlowersAndSeasonsAreNamedAsTheirPicturesDrawThem) {
+  // The pictures: 34-37 flowers, 38-41 seasons; step 5 names flowers and
+  // step 6 seasons, as the help page does.
+  EXPECT_EQ(fTutorialKind(5), TUTORIAL_KIND::flowers);
+  EXPECT_EQ(fTutorialKind(6), TUTORIAL_KIND::seasons);
+  for (int type = 34; type <= 37; ++type) EXPECT_TRUE(fIsFlowerPicture(type) && !fIsSeasonPicture(type));
+  for (int type = 38; type <= 41; ++type) EXPECT_TRUE(fIsSeasonPicture(type) && !fIsFlowerPicture(type));
+  EXPECT_FALSE(fIsFlowerPicture(33) || fIsSeasonPicture(42));
+}
