@@ -88,7 +88,7 @@ if [ -z "$save" ]; then
   echo "no save file"
   fail=1
 else
-  for want in 'seen_start_comics="1"' 'sound_volume="0"' 'full_screen="0"' 'tileset="3"'; do
+  for want in 'seen_start_comics="true"' 'sound_volume="0"' 'full_screen="false"' 'tileset="3"'; do
     grep -q "$want" "$save" || { echo "first run: the save file lacks $want"; fail=1; }
   done
 fi
