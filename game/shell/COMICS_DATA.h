@@ -17,7 +17,7 @@ class KC_PARTICLE_SYSTEM_EX;
 struct COMICS_DATA {
   int picture = 0;                                   // picture shown; default 0
   int stage = 0;                                     // 1 opening comics run, 2 finished; default 0
-  KOR::KC_SPRITE* pictures[3] = {};                  // "Comic1-3.png" (closing: "Comic_finish.jpg" first), owned
+  KOR::KC_SPRITE* pictures[3] = {};                  // the three opening pictures (closing: one picture), owned
   KOR::KS_TEXTURE* pictureImages[3] = {};            // their subscriptions; default null
   KOR::KC_AUTOBUTTON5* next = nullptr;               // "nextbtn.png", made once, owned; default null
   KOR::KS_RENDER_TARGET* captionTarget = nullptr;    // the caption drawn once, owned; default null
