@@ -104,7 +104,7 @@ void MAHJONG_GAME_MANAGER::OnBoardResult(int result) {
   }
   if (tutorial.running && ((result == kShadowingToggled && tutorial.step == 3) ||
                            (result == kShuffleUsed && tutorial.step == 7))) {
-    tutorial.running = false;
+    HideTut();
     if (board != nullptr) {
       board->fCheckIsFreeForAll();
       board->CalcAvailableMoves();
@@ -232,6 +232,17 @@ bool MAHJONG_GAME_MANAGER::StartLevelDirect(int pack, int level) {
   screenFade.Stop();
   if (blackMask != nullptr) blackMask->fSetColor(KS_COLOR(0x00000000u));
   fMakeHintFrame();
+  // The first level teaches the game; with no start panel to point at, its
+  // first step counts as shown and the pairs come next.
+  if (pack == 1 && level == 1 && player->tutorialShow) {
+    LoadTutorial();
+    tutorial.step = 1;
+    for (Bonus& bonus : player->bonuses) {
+      if (bonus.id == 2) bonus.charge = 0;
+    }
+    board->menu->bonusSlot.fSetNotActive();
+    board->CalcAvailableBonuses();
+  }
   currentScreen = requestedScreen = GAME_SCREEN;
   fLog("--level: " + LevelFileName());
   return true;

@@ -168,7 +168,8 @@ int MAHJONG_GAME_MANAGER::UpdateLeftPanel() {
     fMoveLeftPanel(now - before);
     return 0;
   }
-  if (l.x + 2.0f < 0.0f) {
+  // Slid out for another screen (Back to the title, a level chosen).
+  if (l.x + 2.0f < 0.0f && requestedScreen != currentScreen) {
     SwitchTonewGameState();
     return 0;
   }

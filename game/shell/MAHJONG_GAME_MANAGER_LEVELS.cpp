@@ -212,8 +212,7 @@ void MAHJONG_GAME_MANAGER::UpdatePackScreen() {
     }
     tutorial.running = false;
     if (player != nullptr && player->tutorialShow && currentPack == 1 && level == 1) {
-      tutorial.running = true;
-      tutorial.step = 0;
+      LoadTutorial();
       if (player->bonuses.size() > 1) player->bonuses[1].charge = 0;
       if (board != nullptr) board->menu->bonusSlot.fSetNotActive();
     }

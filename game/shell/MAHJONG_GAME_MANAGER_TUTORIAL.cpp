@@ -158,6 +158,10 @@ void MAHJONG_GAME_MANAGER::NextTutMessage() {
       }
       t.arrowAngle = t.arrowTargets.front().x < w / 2.0f ? kDown : kRight;
       clearFree(pair.a, pair.b);
+      const KS_VECTOR2 a = pair.a->GetBodyPos();
+      const KS_VECTOR2 b = pair.b->GetBodyPos();
+      fLog("tutorial pair at " + std::to_string(static_cast<int>(a.x)) + "," + std::to_string(static_cast<int>(a.y)) +
+           " and " + std::to_string(static_cast<int>(b.x)) + "," + std::to_string(static_cast<int>(b.y)));
     } else {
       fLog("tutorial: no free pair for step " + std::to_string(t.step));
     }
@@ -187,6 +191,10 @@ void MAHJONG_GAME_MANAGER::UpdateTutorial(bool pairRemoved) {
   // A restart puts the step back to 0 with the band perhaps still up: it
   // goes down first, so the start panel can show step 1 again.
   if (t.step == 0 && !t.bandSlide.running && t.bandY < h) HideTut();
+  // The start screen shows the first message; once play has begun the
+  // start panel it points at is gone.
+  if (currentScreen == START_LEVEL_SCREEN && (t.step == 0 || t.step == 7)) NextTutMessage();
+  if (currentScreen == GAME_SCREEN && t.step == 1) HideTut();
   const bool waitsForHide = t.step == 1 || t.step == 2 || t.step == 3 || t.step == 6 || t.step >= 9;
   if (!t.bandSlide.running && t.bandY > h && waitsForHide) NextTutMessage();
   if (pairRemoved) {

@@ -123,7 +123,7 @@ TEST_F(Tutorial, EveryStepMarksOnlyItsPairOnTheFirstLevelOverManyDeals) {
     m.NextTutMessage();  // the start screen shows step 1
     Settle();
     ASSERT_EQ(m.tutorial.step, 1);
-    m.HideTut();  // OK on the start panel
+    m.currentScreen = GAME_SCREEN;  // OK on the start panel: play begins
     seen = {1};
     for (int guard = 0; guard < 400 && m.tutorial.running; ++guard) {
       Settle();
