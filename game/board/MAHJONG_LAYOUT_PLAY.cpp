@@ -203,7 +203,13 @@ void MAHJONG_LAYOUT::RemovePair(MAHJONG_CHIP* first, MAHJONG_CHIP* second) {
   }
   timeSinceLastMatch = 0.0f;
 
-  if ((first->bonus || second->bonus) && player) player->RechargeBonus();
+  // A bonus tile recharges the enabled bonuses and the shuffle bonus of the
+  // menu's slot, which every player carries whatever its record's set value
+  // (a new player's records are all unset, so bonus tiles did nothing).
+  if ((first->bonus || second->bonus) && player) {
+    player->RechargeBonus();
+    if (Bonus* shuffle = ShuffleBonus()) shuffle->charge = shuffle->recover;
+  }
 
   second->StartKillTile();
   first->StartKillTile();
@@ -215,15 +221,16 @@ void MAHJONG_LAYOUT::RemovePair(MAHJONG_CHIP* first, MAHJONG_CHIP* second) {
   hovered = selected = nullptr;
   ++pairsRemoved;
 
+  // A bonus tile fills the charge at once; the slot is offered again as soon
+  // as the charge is full, however it was filled (else a bonus tile left the
+  // charge full and the slot shut for the rest of the level).
   if (!menu->bonusSlot.IsActive()) {
     if (Bonus* shuffle = ShuffleBonus()) {
-      if (shuffle->charge < shuffle->recover) {
-        ++shuffle->charge;
-        if (shuffle->charge >= shuffle->recover) {
-          menu->bonusSlot.fActivate();
-          CalcAvailableBonuses();
-          fBoardPlaySound("bonus_ready.ogg");
-        }
+      if (shuffle->charge < shuffle->recover) ++shuffle->charge;
+      if (shuffle->charge >= shuffle->recover) {
+        menu->bonusSlot.fActivate();
+        CalcAvailableBonuses();
+        fBoardPlaySound("bonus_ready.ogg");
       }
     }
   }

@@ -176,7 +176,7 @@ PAIR fChoose(PLAY_STATE& s, LEVEL_PLAYER_KIND kind, KOR::KC_RANDOM& choices) {
 // The shuffle bonus as the level runs it: charged and offered at the start;
 // spent, it counts removed pairs while its slot is not offered and is offered
 // again once the count reaches the requirement. A bonus tile fills the
-// charge at once but does not offer the slot by itself.
+// charge at once, and a full charge offers the slot.
 struct SHUFFLE_BONUS {
   int recover = 0;
   int charge = 0;
@@ -189,8 +189,9 @@ struct SHUFFLE_BONUS {
   }
   void PairRemoved(bool bonusTile) {
     if (bonusTile) charge = recover;
-    if (offered || charge >= recover) return;
-    if (++charge >= recover) offered = true;
+    if (offered) return;
+    if (charge < recover) ++charge;
+    if (charge >= recover) offered = true;
   }
 };
 

@@ -298,6 +298,18 @@ TEST_F(PLAY, ShuffleBonusChargesWithPairsAndIsUsedFromItsSlot) {
   EXPECT_TRUE(board->bonusReady);
   EXPECT_TRUE(Played("bonus_ready.ogg"));
   EXPECT_FALSE(board->PlayerBonus(9)) << "a bonus the player does not have";
+  // Spent again, a pair with a bonus tile fills the charge and offers the
+  // slot at once.
+  slot.fSetNotActive();
+  shuffle->charge = 0;
+  sounds.clear();
+  a = fAddChip(*board, 100, 300, 0, 32);
+  b = fAddChip(*board, 200, 300, 0, 32);
+  a->bonus = true;
+  board->RemovePair(a, b);
+  EXPECT_EQ(shuffle->charge, shuffle->recover);
+  EXPECT_TRUE(slot.IsActive()) << "a full charge offers the slot";
+  EXPECT_TRUE(Played("bonus_ready.ogg"));
 }
 
 TEST_F(PLAY, AbilitySlotTogglesTheDarkening) {
