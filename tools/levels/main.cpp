@@ -17,6 +17,8 @@
 // own report on a duplicate of the original standard output, which shares
 // its file position. Message boxes of the engine are written to standard
 // error instead of waiting for a click.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -228,7 +230,14 @@ int main(int argc, char** argv) {
   // A missing resource must never leave the tool waiting on a message box.
   setenv("KOR_HEADLESS", "1", 0);
   if (std::strcmp(argv[1], "check") == 0) return fCheck(argc, argv);
-  if (std::strcmp(argv[1], "difficulty") == 0) return fDifficulty(argc, argv);
+  if (std::strcmp(argv[1], "difficulty") == 0) {
+    const int status = fDifficulty(argc, argv);
+    // The chart's text keeps font caches for the life of the process; hand
+    // them back so leak checkers see only what the tool owns.
+    cairo_debug_reset_static_data();
+    FcFini();
+    return status;
+  }
 #ifdef IVORY_LEVELS_RENDER
   if (std::strcmp(argv[1], "render") == 0) return fRender(argc, argv);
   if (std::strcmp(argv[1], "sheet") == 0) return fSheet(argc, argv);
