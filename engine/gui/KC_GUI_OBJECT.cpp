@@ -9,6 +9,7 @@ KC_GUI_OBJECT::KC_GUI_OBJECT(uint32_t id) : m_transform(new KS_TRANSFORM3()) { m
 
 KC_GUI_OBJECT::~KC_GUI_OBJECT() {
   fRemoveControls();
+  for (std::function<void()>& release : m_releases) release();
   delete m_transform;
 }
 

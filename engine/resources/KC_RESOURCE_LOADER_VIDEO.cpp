@@ -2,12 +2,14 @@
 // that stays open while the video lives, so only folder packs can hold one.
 // The resource's value is the video; the stream it reads is kept here until
 // the resource is released.
+#include <cstdio>
 #include <map>
 
 #include "core/KorGlobals.h"
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
 #include "platform/Platform.h"
+#include "render/KC_VIDEOTEXTURE.h"
 #include "resources/KC_RESOURCE_LOADER.h"
 
 namespace KOR {
@@ -20,18 +22,17 @@ std::map<const KS_RESOURCE*, void*>& fVideoStreams() {
   return streams;
 }
 
-// The one place a video texture is made from an open stream, without
-// looping, at 30 frames per second (new KC_VIDEOTEXTURE(stream, false, 30)).
-// The video texture class is not part of the engine yet: until it is, no
-// video can be made and the resource reports itself unloadable.
+// The one place a video texture is made from an open stream: without
+// looping, at 30 frames per second. The stream stays the loader's.
 KC_VIDEOTEXTURE* fMakeVideoTexture(void* stream) {
-  (void)stream;
-  fLog("Video textures are not available");
+  auto* video = new KC_VIDEOTEXTURE(static_cast<std::FILE*>(stream), false, 30.0f);
+  if (video->fIsOpen()) return video;
+  delete video;
   return nullptr;
 }
 
-// Counterpart of fMakeVideoTexture: closes and deletes the video.
-void fDropVideoTexture(KC_VIDEOTEXTURE* video) { (void)video; }
+// Counterpart of fMakeVideoTexture: the decoder, frame and texture go.
+void fDropVideoTexture(KC_VIDEOTEXTURE* video) { delete video; }
 
 void fReportVideoFailure(const std::string& name) {
   fLog("Cant load content " + name);
@@ -45,6 +46,7 @@ void fReportVideoFailure(const std::string& name) {
 KC_VIDEOTEXTURE* KC_RESOURCE_LOADER::LoadVideoTex(KS_RESOURCE* resource, const std::string& name) {
   KC_FILESYS* files = KC_FILESYS::fGet();
   if (files->fResourceFopen(resource) != KC_FILESYS::RES_DONE) {
+    fLog("Video " + name + " not opened: videos stream from folder packs only, never from zip packs");
     fReportVideoFailure(name);
     return nullptr;
   }

@@ -1,11 +1,15 @@
 // Writes the seed corpora of the fuzz targets:
-//   fuzz_seeds <pack reader folder> <spreadsheet folder>
+//   fuzz_seeds <pack reader folder> <spreadsheet folder> [<gui xml folder> <video folder>]
 // Pack seeds start with the mode byte of PackReaderFuzz.cpp (0 right
 // password, 1 wrong password, 2 a file in a folder pack), then archive or
 // file bytes: password zips, stored and deflated, a plain entry among
 // encrypted ones, cut and size-lying archives. Spreadsheet seeds start with
-// the column byte of SpreadsheetFuzz.cpp, then a workbook.
+// the column byte of SpreadsheetFuzz.cpp, then a workbook. GUI seeds start
+// with the screen byte of GuiXmlFuzz.cpp, then a screen file; video seeds
+// with the looping byte of VideoFuzz.cpp, then an Ogg file.
 #include <zip.h>
+
+#include "VideoFixture.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -73,8 +77,8 @@ std::string fWorkbook(const std::string& rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: fuzz_seeds <pack reader folder> <spreadsheet folder>\n");
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr, "usage: fuzz_seeds <pack reader folder> <spreadsheet folder> [<gui xml folder> <video folder>]\n");
     return 2;
   }
   const std::filesystem::path packs = argv[1], sheets = argv[2];
@@ -109,5 +113,38 @@ int main(int argc, char** argv) {
                   "<Row><Cell/><Cell/></Row><Row/>"));
   fSeed(sheets, "default_columns", 0, fWorkbook(header));
   fSeed(sheets, "no_table", 0, "<Workbook><Worksheet/></Workbook>");
+  if (argc == 3) return 0;
+
+  const std::filesystem::path screens = argv[3], videos = argv[4];
+  std::filesystem::create_directories(screens);
+  std::filesystem::create_directories(videos);
+  const std::string font = "FONT=\"data/ui/font.xml\" FONT_TEXTURE=\"data/ui/back.png\" TEXTURE=\"data/ui/back.png\"";
+  fSeed(screens, "screen_tree", 2,
+        "<s><x NAME=\"main\"><PANEL ID=\"1\" TEXTURE=\"data/ui/back.png\" MOVABLE=\"true\"><POSITION>10 20</POSITION>"
+        "<CONTEXT><BUTTON5 ID=\"2\" TEXTURE=\"data/ui/back.png\" ENABLE=\"false\"><SCRIPTS><a EVENT=\"DOWN\">d</a>"
+        "<a EVENT=\"UP\">u</a></SCRIPTS></BUTTON5><WLABEL ID=\"3\" " + font + " TEXT=\"%n%s\" FONT_COLOR=\"255 1 2 3\"/>"
+        "</CONTEXT></PANEL><IMAGE ID=\"4\" TEXTURE=\"data/ui/back.png\"><TRANSFORM>1 2 3 4 5 6 7 8 9 1 1 1</TRANSFORM>"
+        "<SIZE>30 40</SIZE></IMAGE></x></s>");
+  fSeed(screens, "text_widgets", 0,
+        "<x><LINEBOX ID=\"1\" " + font + " MAXLEN=\"3\" TEXT=\"AA\" ALIGNMENT=\"RIGHT\" INPUT_AREA=\"1 2 3 4\" "
+        "CARRY_BLINK_TIME=\"0\"/><LABEL ID=\"2\" " + font + " TEXT=\"%n\" FONT_COLOR=\"1 2\">"
+        "<TRANSFORM>1 2</TRANSFORM></LABEL><LISTBOX ID=\"3\" PANEL_TEXTURE=\"data/ui/back.png\" " + font +
+        " ITEMS=\"a|b||c\" VISIBLE_COUNT=\"0\"/></x>");
+  fSeed(screens, "value_widgets", 1,
+        "<x><y><PROGRESS_BAR ID=\"1\" TEXTURE=\"data/ui/back.png\"/><ANIMATION_BAR ID=\"2\" TEXTURE=\"data/ui/back.png\" "
+        "COLUMNS=\"0\" ROWS=\"-1\" FRAMES=\"0\"/><SLIDER12 ID=\"3\" TEXTURE=\"data/ui/back.png\" START=\"0 0 100 0\" "
+        "VALUE=\"50\"/><SLIDER13 ID=\"4\" TEXTURE=\"data/ui/back.png\"/><CHECKBOX ID=\"5\" TEXTURE=\"data/ui/back.png\"/>"
+        "<BUTTON2 ID=\"6\" TEXTURE=\"data/ui/back.png\"/></y></x>");
+  const std::string clip = VIDEO_TEST::fTheora(16, 16, {{100, 90, 200}, {180, 160, 60}});
+  const std::string odd = VIDEO_TEST::fTheora(20, 12, {{30, 128, 128}});
+  if (clip.empty() || odd.empty()) {
+    std::fprintf(stderr, "fuzz_seeds: the Theora encoder refused\n");
+    return 1;
+  }
+  fSeed(videos, "two_frames", 0, clip);
+  fSeed(videos, "two_frames_looping", 1, clip);
+  fSeed(videos, "cropped_picture", 0, odd);
+  fSeed(videos, "cut", 1, clip.substr(0, clip.size() / 2));
+  fSeed(videos, "audio_only", 0, VIDEO_TEST::fVorbisOnly());
   return 0;
 }
