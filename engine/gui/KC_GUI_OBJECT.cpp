@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <iterator>
 
+#include "gui/KorGuiAttachments.h"
+
 namespace KOR {
 
 KC_GUI_OBJECT::KC_GUI_OBJECT(uint32_t id) : m_transform(new KS_TRANSFORM3()) { m_event.id = id; }
 
 KC_GUI_OBJECT::~KC_GUI_OBJECT() {
   fRemoveControls();
-  for (std::function<void()>& release : m_releases) release();
+  GUI::fReleaseAttachments(this);
   delete m_transform;
 }
 

@@ -3,9 +3,7 @@
 // a transform, owned children, and the dispatch of update, key and mouse
 // passes down the tree (children first; the first event raised ends the pass).
 #include <cstdint>
-#include <functional>
 #include <list>
-#include <vector>
 
 #include "core/KS_EVENT.h"
 #include "gui/KorGuiTypes.h"
@@ -72,9 +70,6 @@ class KC_GUI_OBJECT {
   float fGetAngle() const { return m_transform->rot.z; }
   void fMove(float dx, float dy) { m_transform->fMove(KS_VECTOR2(dx, dy)); }
   const std::list<KC_GUI_OBJECT*>& fGetControls() const { return m_children; }
-  // Runs when the widget is destroyed, after its subtree: how whoever made
-  // the widget's fonts, callbacks or subscriptions gives them back with it.
-  void fOnDestroy(std::function<void()> release) { m_releases.push_back(std::move(release)); }
 
   KS_GUI_EVENT m_event;                      // id and the last pass's event code; default (id, 0)
   bool m_visible = true;                     // default true
@@ -88,7 +83,6 @@ class KC_GUI_OBJECT {
   KS_EVENT* m_onLeave = nullptr;             // default null
   KS_EVENT* m_onPress = nullptr;             // default null
   KS_EVENT* m_onClick = nullptr;             // default null
-  std::vector<std::function<void()>> m_releases;  // run last by the destructor; default empty
 
  protected:
   // Runs a callback with this widget's address as argument.

@@ -32,6 +32,7 @@
 #include "gui/KC_GUI_SLIDER12.h"
 #include "gui/KC_GUI_SLIDER13.h"
 #include "gui/KC_GUI_WLABEL.h"
+#include "gui/KorGuiAttachments.h"
 #include "math/KS_COLOR.h"
 #include "math/KS_POINT.h"
 #include "math/KorTextFields.h"
@@ -67,7 +68,7 @@ pugi::xml_node child(const pugi::xml_node& node, const char* name) {
 void giveBackWith(KC_GUI_OBJECT* owner, KS_TEXTURE* t) {
   if (owner == nullptr || t == nullptr) return;
   KC_RESOURCE_LOADER* loader = kcRESOUCES;
-  owner->fOnDestroy([loader, t] {
+  GUI::fAttach(owner, [loader, t] {
     if (kcRESOUCES == loader && loader != nullptr) loader->fUnscribeImage(t);
   });
 }
@@ -91,7 +92,7 @@ KC_FONT* font(const pugi::xml_node& node, const char* descriptionName, KS_TEXTUR
   if (description == nullptr) return nullptr;
   auto* made = new KC_FONT(description->child("font"), glyphs, kFontCapacity);
   kcRESOUCES->fUnscribeXmlDocument(description);
-  owner->fOnDestroy([made] { delete made; });
+  GUI::fAttach(owner, [made] { delete made; });
   return made;
 }
 
@@ -122,7 +123,7 @@ void scripts(KC_GUI_OBJECT* object, const pugi::xml_node& node, const std::map<s
     if (slot == slots.end()) continue;
     KS_EVENT* made = fCreateEvent(nullptr, script.text().as_string(), reinterpret_cast<KU_EVENT_ARG>(object));
     if (made == nullptr) continue;
-    object->fOnDestroy([made] { delete made; });
+    GUI::fAttach(object, [made] { delete made; });
     *slot->second = made;
   }
 }

@@ -26,26 +26,26 @@ using namespace KOR;
 using namespace RESOURCES_TEST;
 
 const char* kScreens = R"(<screens>
-  <screen NAME="other"><image ID="99" TEXTURE="data/ui/back.png"/></screen>
+  <screen NAME="other"><image ID="99" TEXTURE="back.png"/></screen>
   <Screen NAME="Main">
-    <PANEL ID="1" TEXTURE="data/ui/back.png">
+    <PANEL ID="1" TEXTURE="back.png">
       <POSITION>100 50</POSITION>
       <CONTEXT>
-        <button5 ID="2" TEXTURE="data/ui/strip.png" ENABLE="false">
+        <button5 ID="2" TEXTURE="strip.png" ENABLE="false">
           <POSITION>10 20</POSITION>
           <SCRIPTS><S EVENT="down">on_press</S><S EVENT="UP">on_click</S></SCRIPTS>
         </button5>
-        <WLABEL ID="3" FONT="data/ui/font.xml" FONT_TEXTURE="data/ui/font.png" TEXT="%n%s 50%" FONT_COLOR="255 10 20 30"/>
-        <LABEL ID="4" FONT="data/ui/font.xml" TEXTURE="data/ui/font.png" TEXT="%n" FONT_COLOR="1 2 3">
+        <WLABEL ID="3" FONT="font.xml" FONT_TEXTURE="font.png" TEXT="%n%s 50%" FONT_COLOR="255 10 20 30"/>
+        <LABEL ID="4" FONT="font.xml" TEXTURE="font.png" TEXT="%n" FONT_COLOR="1 2 3">
           <TRANSFORM>1 2 3 4 5</TRANSFORM>
         </LABEL>
       </CONTEXT>
     </PANEL>
-    <IMAGE ID="5" TEXTURE="data/ui/back.png" VISIBLE="false">
+    <IMAGE ID="5" TEXTURE="back.png" VISIBLE="false">
       <TRANSFORM>300 200 0 0 0 0 0 0 1.5 2 2 1</TRANSFORM>
     </IMAGE>
-    <LINEBOX ID="6" TEXTURE="data/ui/back.png" FONT="data/ui/font.xml" FONT_TEXTURE="data/ui/font.png" MAXLEN="4" TEXT="AB"/>
-    <BUTTON5 TEXTURE="data/ui/strip.png"/>
+    <LINEBOX ID="6" TEXTURE="back.png" FONT="font.xml" FONT_TEXTURE="font.png" MAXLEN="4" TEXT="AB"/>
+    <BUTTON5 TEXTURE="strip.png"/>
     <IMAGE ID="7"/>
     <UNKNOWN ID="8"/>
   </Screen>
@@ -59,6 +59,7 @@ class XmlLoader : public ResourceTest {
     file("data/ui/back.png", "not decoded without a renderer");
     file("data/ui/strip.png", "not decoded without a renderer");
     file("data/ui/font.png", "not decoded without a renderer");
+    // A folder pack lists its files by their own names.
     ASSERT_EQ(loader->fOpenRepository("data/ui", ""), 1);
     saved = kcRESOUCES;
     kcRESOUCES = loader.get();
@@ -68,7 +69,7 @@ class XmlLoader : public ResourceTest {
     kcRESOUCES = saved;
     ResourceTest::TearDown();
   }
-  int fontSubscriptions() { return loader->fGetResource("data/ui/font.xml")->subscriptions; }
+  int fontSubscriptions() { return loader->fGetResource("font.xml")->subscriptions; }
 
   KC_RESOURCE_LOADER* saved = nullptr;
   pugi::xml_document document;
