@@ -19,6 +19,7 @@ namespace KOR {
 namespace {
 
 constexpr long kBlock = 8192;
+constexpr float kDueSlack = 1e-4f;
 // A file that has not shown its three headers within this much is not a
 // video we can play (real headers take a few kilobytes).
 constexpr long kHeaderLimit = 4L * 1024 * 1024;
@@ -248,12 +249,15 @@ int KC_VIDEOTEXTURE::fOpenVideo() {
 void KC_VIDEOTEXTURE::fUpdate() {
   m_elapsed += sfDt;
   if (!m_playing || m_decoder == nullptr) return;
+  // A frame is due when this update starts at or after its time; the slack
+  // keeps the rounding of summed steps from delaying a frame by an update.
+  if (m_frameClock <= kDueSlack) {
+    m_frameClock += m_frameDuration;
+    // A long stall does not owe a burst of frames.
+    if (m_frameClock < 0.0f) m_frameClock = 0.0f;
+    fDecodeFrame();
+  }
   m_frameClock -= sfDt;
-  if (m_frameClock > 0.0f) return;
-  m_frameClock += m_frameDuration;
-  // A long stall does not owe a burst of frames.
-  if (m_frameClock < 0.0f) m_frameClock = 0.0f;
-  fDecodeFrame();
 }
 
 bool KC_VIDEOTEXTURE::fNextPacket(ogg_packet& packet) {
@@ -274,8 +278,9 @@ bool KC_VIDEOTEXTURE::fNextPacket(ogg_packet& packet) {
 
 void KC_VIDEOTEXTURE::fDecodeFrame() {
   ogg_packet packet;
-  if (!fNextPacket(packet)) {
-    fEndOfFile();
+  // At the end a looping video shows its first frame in the same update.
+  if (!fNextPacket(packet) && (!fEndOfFile() || !fNextPacket(packet))) {
+    m_playing = false;
     return;
   }
   ogg_int64_t granule = 0;
@@ -294,11 +299,10 @@ void KC_VIDEOTEXTURE::fDecodeFrame() {
   TextureFill();
 }
 
-void KC_VIDEOTEXTURE::fEndOfFile() {
+bool KC_VIDEOTEXTURE::fEndOfFile() {
   fLog(std::string("End of file! Looping ") + (m_loop ? "1" : "0"));
-  // Looping starts over from the top: the headers again and a fresh decoder;
-  // the first frame comes when the next one is due.
-  if (!m_loop || std::fseek(m_file, m_fileStart, SEEK_SET) != 0 || fStart() != 0) m_playing = false;
+  // Looping starts over from the top: the headers again and a fresh decoder.
+  return m_loop && std::fseek(m_file, m_fileStart, SEEK_SET) == 0 && fStart() == 0;
 }
 
 // --- pixels --------------------------------------------------------------------------------

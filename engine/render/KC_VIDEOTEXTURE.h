@@ -69,7 +69,8 @@ class KC_VIDEOTEXTURE {
   void fDecodeFrame();
   void fConvert(const th_ycbcr_buffer& picture);
   void TextureFill();
-  void fEndOfFile();
+  // True when the video starts over from its first frame.
+  bool fEndOfFile();
   void fReleaseDecoder();
 
   // --- fields --------------------------------------------------------------------------------

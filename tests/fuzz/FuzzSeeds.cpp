@@ -118,23 +118,23 @@ int main(int argc, char** argv) {
   const std::filesystem::path screens = argv[3], videos = argv[4];
   std::filesystem::create_directories(screens);
   std::filesystem::create_directories(videos);
-  const std::string font = "FONT=\"data/ui/font.xml\" FONT_TEXTURE=\"data/ui/back.png\" TEXTURE=\"data/ui/back.png\"";
+  const std::string font = "FONT=\"font.xml\" FONT_TEXTURE=\"back.png\" TEXTURE=\"back.png\"";
   fSeed(screens, "screen_tree", 2,
-        "<s><x NAME=\"main\"><PANEL ID=\"1\" TEXTURE=\"data/ui/back.png\" MOVABLE=\"true\"><POSITION>10 20</POSITION>"
-        "<CONTEXT><BUTTON5 ID=\"2\" TEXTURE=\"data/ui/back.png\" ENABLE=\"false\"><SCRIPTS><a EVENT=\"DOWN\">d</a>"
+        "<s><x NAME=\"main\"><PANEL ID=\"1\" TEXTURE=\"back.png\" MOVABLE=\"true\"><POSITION>10 20</POSITION>"
+        "<CONTEXT><BUTTON5 ID=\"2\" TEXTURE=\"back.png\" ENABLE=\"false\"><SCRIPTS><a EVENT=\"DOWN\">d</a>"
         "<a EVENT=\"UP\">u</a></SCRIPTS></BUTTON5><WLABEL ID=\"3\" " + font + " TEXT=\"%n%s\" FONT_COLOR=\"255 1 2 3\"/>"
-        "</CONTEXT></PANEL><IMAGE ID=\"4\" TEXTURE=\"data/ui/back.png\"><TRANSFORM>1 2 3 4 5 6 7 8 9 1 1 1</TRANSFORM>"
+        "</CONTEXT></PANEL><IMAGE ID=\"4\" TEXTURE=\"back.png\"><TRANSFORM>1 2 3 4 5 6 7 8 9 1 1 1</TRANSFORM>"
         "<SIZE>30 40</SIZE></IMAGE></x></s>");
   fSeed(screens, "text_widgets", 0,
         "<x><LINEBOX ID=\"1\" " + font + " MAXLEN=\"3\" TEXT=\"AA\" ALIGNMENT=\"RIGHT\" INPUT_AREA=\"1 2 3 4\" "
         "CARRY_BLINK_TIME=\"0\"/><LABEL ID=\"2\" " + font + " TEXT=\"%n\" FONT_COLOR=\"1 2\">"
-        "<TRANSFORM>1 2</TRANSFORM></LABEL><LISTBOX ID=\"3\" PANEL_TEXTURE=\"data/ui/back.png\" " + font +
+        "<TRANSFORM>1 2</TRANSFORM></LABEL><LISTBOX ID=\"3\" PANEL_TEXTURE=\"back.png\" " + font +
         " ITEMS=\"a|b||c\" VISIBLE_COUNT=\"0\"/></x>");
   fSeed(screens, "value_widgets", 1,
-        "<x><y><PROGRESS_BAR ID=\"1\" TEXTURE=\"data/ui/back.png\"/><ANIMATION_BAR ID=\"2\" TEXTURE=\"data/ui/back.png\" "
-        "COLUMNS=\"0\" ROWS=\"-1\" FRAMES=\"0\"/><SLIDER12 ID=\"3\" TEXTURE=\"data/ui/back.png\" START=\"0 0 100 0\" "
-        "VALUE=\"50\"/><SLIDER13 ID=\"4\" TEXTURE=\"data/ui/back.png\"/><CHECKBOX ID=\"5\" TEXTURE=\"data/ui/back.png\"/>"
-        "<BUTTON2 ID=\"6\" TEXTURE=\"data/ui/back.png\"/></y></x>");
+        "<x><y><PROGRESS_BAR ID=\"1\" TEXTURE=\"back.png\"/><ANIMATION_BAR ID=\"2\" TEXTURE=\"back.png\" "
+        "COLUMNS=\"0\" ROWS=\"-1\" FRAMES=\"0\"/><SLIDER12 ID=\"3\" TEXTURE=\"back.png\" START=\"0 0 100 0\" "
+        "VALUE=\"50\"/><SLIDER13 ID=\"4\" TEXTURE=\"back.png\"/><CHECKBOX ID=\"5\" TEXTURE=\"back.png\"/>"
+        "<BUTTON2 ID=\"6\" TEXTURE=\"back.png\"/></y></x>");
   const std::string clip = VIDEO_TEST::fTheora(16, 16, {{100, 90, 200}, {180, 160, 60}});
   const std::string odd = VIDEO_TEST::fTheora(20, 12, {{30, 128, 128}});
   if (clip.empty() || odd.empty()) {

@@ -80,10 +80,11 @@ TEST_F(Video, EachVideoKeepsItsOwnClockAndALoopStartsAgain) {
   }
   EXPECT_EQ(first.fGetFramesDecoded(), 2);
   EXPECT_EQ(second.fGetFramesDecoded(), 2);
-  // The looping one reaches the end, starts over and shows the first frame again.
+  // The looping one reaches the end and shows the first frame again in the
+  // same update: updates 5 (first), 7 (second) and 9 (first again).
   for (int i = 0; i < 6; ++i) second.fUpdate();
   EXPECT_TRUE(second.m_playing);
-  EXPECT_EQ(second.fGetFramesDecoded(), 3);
+  EXPECT_EQ(second.fGetFramesDecoded(), 5);
   expectColour(second, kFirst);
   second.Close();
   // The stream was lent: closing the video leaves it open for its owner.
