@@ -39,8 +39,8 @@ void fStart() {
          "<char id=\"37\" x=\"10\" y=\"0\" width=\"9\" height=\"16\"/>"
          "<char id=\"124\" x=\"20\" y=\"0\" width=\"2\" height=\"16\"/></chars></font>");
   fWrite(pack + "/back.png", "no renderer: never decoded");
-  kcRESOUCES = new KOR::KC_RESOURCE_LOADER();
-  kcRESOUCES->fOpenRepository("data/ui", "");
+  KOR::kcRESOUCES = new KOR::KC_RESOURCE_LOADER();
+  KOR::kcRESOUCES->fOpenRepository("data/ui", "");
   static KOR::KC_INPUT input;
   (void)input;
 }
@@ -70,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   KOR::KC_GUI_XML_LOADER::fInitGUI(&gui, root, screen);
   gui.fRender();
   gui.fRemoveControls();
-  kcRESOUCES->fClear();
+  KOR::kcRESOUCES->fClear();
   return 0;
 }
