@@ -323,6 +323,9 @@ class MAHJONG_GAME_MANAGER {
   void LoadTutorial();
   // Slides the band out (start panel OK, the ability or bonus used, a pair taken).
   void HideTut();
+  // Past its last step, or the level won: the tutorial stops, its band and
+  // marks go, and the player's flag is cleared.
+  void EndTutorial();
   void FreeTutorial();
   // Hint frames and tip (MAHJONG_GAME_MANAGER_HINT.cpp)
   void UpdateTip();

@@ -86,6 +86,20 @@ void MAHJONG_GAME_MANAGER::HideTut() {
   t.bandSlide.Start(&t.bandY, h + 300.0f, fade_in_out_time);
 }
 
+void MAHJONG_GAME_MANAGER::EndTutorial() {
+  TUTORIAL_DATA& t = tutorial;
+  t.running = false;
+  t.bandSlide.running = false;
+  t.bandY = static_cast<float>(fShellWindowSize().y) + 300.0f;
+  t.flicker.Stop();
+  t.arrowTargets.clear();
+  t.framePositions.clear();
+  if (player != nullptr) {
+    player->tutorialShow = false;
+    fLog(std::string("player->tutorial_show= ") + (player->tutorialShow ? "1" : "0"));
+  }
+}
+
 // --- steps ---------------------------------------------------------------------------------------
 
 void MAHJONG_GAME_MANAGER::NextTutMessage() {
@@ -99,11 +113,7 @@ void MAHJONG_GAME_MANAGER::NextTutMessage() {
   t.arrowTargets.clear();
   t.framePositions.clear();
   if (t.step > kTutorialSteps) {
-    t.running = false;
-    if (player != nullptr) {
-      player->tutorialShow = false;
-      fLog(std::string("player->tutorial_show= ") + (player->tutorialShow ? "1" : "0"));
-    }
+    EndTutorial();
     return;
   }
 
@@ -179,6 +189,14 @@ void MAHJONG_GAME_MANAGER::UpdateTutorial(bool pairRemoved) {
                          board->tip2 != nullptr && !tutorial.running;
   TUTORIAL_DATA& t = tutorial;
   if (!t.running) return;
+  // The tutorial belongs to the play of its level: a win, which can come
+  // at any step once the gold tiles are gone, ends it, rather than leaving
+  // a message over the end panel and the screens after it.
+  if (currentScreen == END_LEVEL_SCREEN) {
+    fLog("tutorial ends with the level won at step " + std::to_string(t.step));
+    EndTutorial();
+    return;
+  }
   const float h = static_cast<float>(fShellWindowSize().y);
   t.bandSlide.Update(sfDt);
   t.flicker.Update(sfDt);
@@ -196,7 +214,10 @@ void MAHJONG_GAME_MANAGER::UpdateTutorial(bool pairRemoved) {
   if (currentScreen == START_LEVEL_SCREEN && (t.step == 0 || t.step == 7)) NextTutMessage();
   if (currentScreen == GAME_SCREEN && t.step == 1) HideTut();
   const bool waitsForHide = t.step == 1 || t.step == 2 || t.step == 3 || t.step == 6 || t.step >= 9;
-  if (!t.bandSlide.running && t.bandY > h && waitsForHide) NextTutMessage();
+  // A step waiting for one more pair moves on once no such pair is left on
+  // the board; the next message then marks nothing and leaves every tile free.
+  const bool pairGone = board != nullptr && fNextTutorialPairGone(board->chips, t.step);
+  if (!t.bandSlide.running && t.bandY > h && (waitsForHide || pairGone)) NextTutMessage();
   if (pairRemoved) {
     HideTut();
     if (board != nullptr && fNextTutorialPairReady(board->chips, t.step)) NextTutMessage();

@@ -81,14 +81,27 @@ TUTORIAL_PAIR fTutorialPair(const std::vector<MAHJONG_CHIP*>& tiles, TUTORIAL_KI
 
 bool fNextTutorialPairReady(const std::vector<MAHJONG_CHIP*>& tiles, int step) {
   if (step != 4 && step != 5 && step != 7 && step != 8) return false;
-  const TUTORIAL_KIND kind = fTutorialKind(step + 1);
-  for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
-    const MAHJONG_CHIP* a = *it;
-    if (!a->IsFree() || !fTutorialQualifies(a, kind)) continue;
-    // Only the first such tile is tried.
-    return fPartner(tiles, a, kind) != nullptr;
+  // Any free tile of the kind with a free partner will do: trying only the
+  // first one kept a step waiting while the very pair it would mark was free.
+  return fTutorialPair(tiles, fTutorialKind(step + 1)).found();
+}
+
+bool fTutorialPairGone(const std::vector<MAHJONG_CHIP*>& tiles, TUTORIAL_KIND kind) {
+  if (kind == TUTORIAL_KIND::none) return true;
+  for (const MAHJONG_CHIP* a : tiles) {
+    if (a->removing || !fTutorialQualifies(a, kind)) continue;
+    for (const MAHJONG_CHIP* b : tiles) {
+      if (b->removing || !b->IsPairFor(a)) continue;
+      if (fGroupKind(kind) && b->type == a->type) continue;
+      return false;
+    }
   }
-  return false;
+  return true;
+}
+
+bool fNextTutorialPairGone(const std::vector<MAHJONG_CHIP*>& tiles, int step) {
+  if (step != 4 && step != 5 && step != 7 && step != 8) return false;
+  return fTutorialPairGone(tiles, fTutorialKind(step + 1));
 }
 
 TUTORIAL_POINT fTileFramePos(const MAHJONG_CHIP* tile) {

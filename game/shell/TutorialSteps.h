@@ -32,8 +32,16 @@ struct TUTORIAL_PAIR {
 TUTORIAL_PAIR fTutorialPair(const std::vector<MAHJONG_CHIP*>& tiles, TUTORIAL_KIND kind);
 
 // After a pair was taken at steps 4, 5, 7 and 8 the next message waits
-// until the last free tile of the next step's kind has a free partner.
+// until the pair it would mark is free (any free tile of the next step's
+// kind with a free partner).
 bool fNextTutorialPairReady(const std::vector<MAHJONG_CHIP*>& tiles, int step);
+
+// No two tiles left on the board (those flying away not counted) make a
+// pair of the kind: for flowers and seasons fewer than two pictures of the
+// group remain, for bonus and gold tiles none has a partner left. A step
+// waiting for such a pair would wait forever, so it moves on instead.
+bool fTutorialPairGone(const std::vector<MAHJONG_CHIP*>& tiles, TUTORIAL_KIND kind);
+bool fNextTutorialPairGone(const std::vector<MAHJONG_CHIP*>& tiles, int step);
 
 // Where the tile frame goes for a tile: its base place moved by its level.
 struct TUTORIAL_POINT {

@@ -1,12 +1,16 @@
 // The ten tutorial steps driven through the manager on the shipped first
 // level, dealt with many seeds: at every pair step exactly the marked pair
 // is free and it is of the kind the message names; the steps that wait for
-// one more pair wait for it; the last step clears the player's flag.
+// one more pair wait for it, or move on once no such pair is left; every
+// deal ends the tutorial, past its last step or with the level won, and
+// that clears the player's flag.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <numeric>
 
 #include "ShellFixture.h"
@@ -91,6 +95,19 @@ class Tutorial : public ShellFixture {
       Note();
     }
   }
+  // A pair taken; with the last gold tile gone the level is won and the
+  // end panel comes.
+  void Take(MAHJONG_CHIP* a, MAHJONG_CHIP* b) {
+    fRemove(*manager->board, a, b);
+    const auto& chips = manager->board->chips;
+    if (std::none_of(chips.begin(), chips.end(), [](const MAHJONG_CHIP* c) { return c->special; })) {
+      manager->currentScreen = END_LEVEL_SCREEN;
+      ++won;
+    }
+    manager->UpdateTutorial(true);
+    Note();
+  }
+  int won = 0;
   void Note() {
     if (seen.empty() || seen.back() != manager->tutorial.step) seen.push_back(manager->tutorial.step);
   }
@@ -102,11 +119,14 @@ class Tutorial : public ShellFixture {
 
 }  // namespace
 
-TEST_F(Tutorial, EveryStepMarksOnlyItsPairOnTheFirstLevelOverManyDeals) {
+TEST_F(Tutorial, EveryDealOfTheFirstLevelRunsTheTutorialToItsEndMarkingOnlyItsPairs) {
   MAHJONG_GAME_MANAGER& m = *manager;
+  constexpr uint32_t kDeals = 100;
   int finished = 0;
+  int allSteps = 0;
+  int allMarked = 0;
   testing::internal::CaptureStdout();  // the board and the tutorial log every step
-  for (uint32_t seed = 0; seed < 40; ++seed) {
+  for (uint32_t seed = 0; seed < kDeals; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     KOR::KC_RANDOM random(seed);
     KOR::kcRANDOM = &random;
@@ -122,15 +142,29 @@ TEST_F(Tutorial, EveryStepMarksOnlyItsPairOnTheFirstLevelOverManyDeals) {
     m.LoadTutorial();
     m.NextTutMessage();  // the start screen shows step 1
     Settle();
-    ASSERT_EQ(m.tutorial.step, 1);
+    if (m.tutorial.step != 1) {
+      ADD_FAILURE() << "the start screen shows step 1";
+      break;
+    }
     m.currentScreen = GAME_SCREEN;  // OK on the start panel: play begins
     seen = {1};
+    bool marked = true;
     for (int guard = 0; guard < 400 && m.tutorial.running; ++guard) {
       Settle();
-      if (m.tutorial.bandY > 768.0f) {
-        // Hidden, waiting for one more pair: a plain one is taken.
-        const int before = m.tutorial.step;
-        const TUTORIAL_PAIR pair = fWaitingPair(*m.board, before);
+      const int step = m.tutorial.step;
+      const TUTORIAL_KIND kind = fTutorialKind(step);
+      const bool shown = m.tutorial.bandY <= 768.0f;
+      const bool unmarked = shown && kind != TUTORIAL_KIND::none && m.tutorial.framePositions.empty();
+      if (unmarked) {
+        // A step shown once no pair of its kind is left marks nothing and
+        // keeps every tile free.
+        marked = false;
+        EXPECT_TRUE(fTutorialPairGone(m.board->chips, kind)) << "step " << step;
+        EXPECT_TRUE(m.tutorial.arrowTargets.empty()) << "step " << step;
+      }
+      if (!shown || unmarked) {
+        // Waiting for one more pair: a plain one is taken.
+        const TUTORIAL_PAIR pair = fWaitingPair(*m.board, step);
         if (!pair.found()) {
           // The marked pairs are not the deal's own order, so a board can
           // run out of pairs; the game then offers the shuffle bonus.
@@ -139,16 +173,15 @@ TEST_F(Tutorial, EveryStepMarksOnlyItsPairOnTheFirstLevelOverManyDeals) {
           m.board->fCheckIsFreeForAll();
           continue;
         }
-        fRemove(*m.board, pair.a, pair.b);
-        m.UpdateTutorial(true);
-        Note();
+        Take(pair.a, pair.b);
         continue;
       }
-      const int step = m.tutorial.step;
-      const TUTORIAL_KIND kind = fTutorialKind(step);
       if (kind != TUTORIAL_KIND::none) {
         const std::vector<MAHJONG_CHIP*> free = fFree(*m.board);
-        ASSERT_EQ(free.size(), 2u) << "step " << step;
+        if (free.size() != 2u) {
+          ADD_FAILURE() << free.size() << " tiles free at step " << step;
+          break;
+        }
         EXPECT_TRUE(fTutorialQualifies(free[0], kind) || fTutorialQualifies(free[1], kind)) << "step " << step;
         EXPECT_TRUE(free[0]->IsPairFor(free[1])) << "step " << step;
         if (kind == TUTORIAL_KIND::flowers || kind == TUTORIAL_KIND::seasons) {
@@ -156,9 +189,7 @@ TEST_F(Tutorial, EveryStepMarksOnlyItsPairOnTheFirstLevelOverManyDeals) {
           EXPECT_NE(free[0]->type, free[1]->type) << "two different pictures of the group";
         }
         EXPECT_EQ(m.tutorial.framePositions.size(), 2u);
-        fRemove(*m.board, free[0], free[1]);
-        m.UpdateTutorial(true);
-        Note();
+        Take(free[0], free[1]);
       } else {
         if (step == 3 || step == 7) {
           EXPECT_TRUE(fFree(*m.board).empty()) << "nothing can be taken at step " << step;
@@ -168,21 +199,29 @@ TEST_F(Tutorial, EveryStepMarksOnlyItsPairOnTheFirstLevelOverManyDeals) {
       }
       Note();
     }
-    // The steps come in order, none skipped; a deal whose next kind of
-    // pair never comes free stops waiting at that step (the tutorial then
-    // shows again on the next visit, as the flag is still set).
-    std::vector<int> prefix(seen.size());
-    std::iota(prefix.begin(), prefix.end(), 1);
-    EXPECT_EQ(seen, prefix);
-    EXPECT_EQ(m.player->tutorialShow, m.tutorial.running);
+    // Every deal reaches the end, past the last step or by the level won,
+    // and that clears the player's flag; the steps come in order, none
+    // skipped.
+    EXPECT_FALSE(m.tutorial.running);
+    EXPECT_FALSE(m.player->tutorialShow);
+    std::vector<int> inOrder(seen.size());
+    std::iota(inOrder.begin(), inOrder.end(), 1);
+    EXPECT_EQ(seen, inOrder);
     if (!m.tutorial.running) ++finished;
+    if (seen.size() > kTutorialSteps) {
+      ++allSteps;
+      if (marked) ++allMarked;
+    }
   }
-  // Deals on which a player who keeps the groups the later messages need
-  // sees all ten steps (10 of these 40 when this was written): the rest wait
-  // for a kind of pair that never comes free again.
-  EXPECT_GE(finished, 5) << "of 40 deals";
-  std::cerr << "tutorial finished on " << finished << " of 40 deals\n";
   testing::internal::GetCapturedStdout();
+  // Every deal ends the tutorial; how many show all ten steps before the
+  // level is won, and on how many of those every pair step found its pair,
+  // for a player who keeps the groups the later messages need (10 of 40
+  // showed all ten when a waiting step waited for a kind that was gone).
+  EXPECT_EQ(finished, static_cast<int>(kDeals));
+  std::cerr << "tutorial ended on " << finished << " of " << kDeals << " deals (" << won
+            << " by the level won), all ten steps shown on " << allSteps << ", every pair marked on " << allMarked
+            << "\n";
 }
 
 TEST(TutorialSteps, TheFrameOverATileSitsByItsLevel) {
@@ -205,4 +244,55 @@ TEST(TutorialSteps, FlowersAndSeasonsAreNamedAsTheirPicturesDrawThem) {
   for (int type = 34; type <= 37; ++type) EXPECT_TRUE(fIsFlowerPicture(type) && !fIsSeasonPicture(type));
   for (int type = 38; type <= 41; ++type) EXPECT_TRUE(fIsSeasonPicture(type) && !fIsFlowerPicture(type));
   EXPECT_FALSE(fIsFlowerPicture(33) || fIsSeasonPicture(42));
+}
+
+namespace {
+
+struct TILE {
+  int type;
+  bool bonus = false;
+  bool special = false;
+  bool free = true;
+  bool removing = false;
+};
+
+struct WAITING_CASE {
+  const char* what;
+  int step;
+  std::vector<TILE> tiles;
+  bool ready;
+  bool gone;
+};
+
+}  // namespace
+
+TEST(TutorialSteps, AWaitingStepMovesOnWhenItsPairIsFreeOrGoneForGood) {
+  const WAITING_CASE cases[] = {
+      {"flowers: one picture left", 4, {{34}, {34}}, false, true},
+      {"flowers: two pictures, one blocked", 4, {{34}, {35, false, false, false}}, false, false},
+      {"flowers: two pictures free", 4, {{34}, {35}}, true, false},
+      {"flowers: the other picture flying away", 4, {{34}, {35, false, false, true, true}}, false, true},
+      {"seasons: none left", 5, {{34}, {35}, {3}, {3}}, false, true},
+      {"bonus: the last one tried has no partner, another has", 7, {{5, true}, {5}, {7, true}, {7, false, false, false}},
+       true, false},
+      {"bonus: no partner left", 7, {{7, true}, {8}}, false, true},
+      {"gold: partner blocked", 8, {{9, false, true}, {9, false, false, false}}, false, false},
+      {"gold: the only one flying away", 8, {{9, false, true, true, true}, {9}}, false, true},
+      {"a step that waits for no pair", 2, {}, false, false},
+  };
+  for (const WAITING_CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::unique_ptr<MAHJONG_CHIP>> owned;
+    std::vector<MAHJONG_CHIP*> tiles;
+    for (const TILE& t : c.tiles) {
+      const KOR::KS_VECTOR2 at(100.0f * static_cast<float>(owned.size()), 0.0f);
+      owned.push_back(std::make_unique<MAHJONG_CHIP>(nullptr, at, 0, t.bonus, t.special));
+      owned.back()->type = t.type;
+      owned.back()->bFree = t.free;
+      owned.back()->removing = t.removing;
+      tiles.push_back(owned.back().get());
+    }
+    EXPECT_EQ(fNextTutorialPairReady(tiles, c.step), c.ready);
+    EXPECT_EQ(fNextTutorialPairGone(tiles, c.step), c.gone);
+  }
 }
