@@ -205,6 +205,9 @@ void MAHJONG_GAME_MANAGER::LoadEndComics() {
   FreeComicsPictures();
   fComicsPicture(0, std::string(res_bgnd) + "Comic_finish.jpg", KETEC::HOT_CENTER, window.x / 2.0f, window.y / 2.0f);
   fMakeComicsNext();
+  // The same corner as the opening comics' Next; the end panel's own next
+  // button, which the end screen moves there, is not this one.
+  comics.next->fSetPos(window.x - 50.0f, window.y - 60.0f);
   fSetSpriteAlpha(comics.next->fGetSprite(), 255);
   requestedScreen = END_COMICS;
   fComicsScreen_Load_Particles();
