@@ -173,9 +173,13 @@ int MAHJONG_GAME_MANAGER::UpdateLeftPanel() {
     SwitchTonewGameState();
     return 0;
   }
-  // The selection mark follows the screen (entering the pack screen marks Career).
+  // The selection mark follows the screen (entering the pack screen marks
+  // Career). A selected button takes no clicks, so on the level page Career
+  // stays active: there it leads back to the packs.
   KC_AUTOBUTTON5* marked = l.buttons[l.selectedButton];
-  if (marked != nullptr && marked->fGetState() != KETEC::BTN_SELECTED) {
+  if (currentScreen == PACK_SCREEN) {
+    if (requestedScreen == currentScreen && marked != nullptr && marked->fGetState() == KETEC::BTN_SELECTED) marked->fUnSelect();
+  } else if (marked != nullptr && marked->fGetState() != KETEC::BTN_SELECTED) {
     UnSelectBtns();
     SelectBtn(l.selectedButton);
   }

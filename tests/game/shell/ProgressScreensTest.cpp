@@ -286,3 +286,35 @@ TEST_F(ProgressScreens, TheShelfIsRebuiltWholeEachTimeItLoads) {
 }
 
 }  // namespace
+
+TEST_F(ProgressScreens, CareerInTheLeftPanelLeadsToThePacksFromTheLevelPageAndTheShelf) {
+  // The level page keeps Career marked but active: a selected button would
+  // take no clicks, and the way back to the packs would be Back alone.
+  struct Case {
+    GAME_STATE screen;
+    int marked;
+  };
+  const Case cases[] = {{PACK_SCREEN, LEFT_PANEL_DATA::kCareer}, {TROPHIES_SCREEN, LEFT_PANEL_DATA::kTrophies}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    Load();
+    manager->currentPack = 1;
+    manager->LoadLevelButtons();
+    manager->fMoveLeftPanel(-manager->leftPanel.x);  // slid in
+    manager->currentScreen = manager->requestedScreen = c.screen;
+    manager->leftPanel.selectedButton = c.marked;
+    KOR::KC_AUTOBUTTON5* career = manager->leftPanel.buttons[LEFT_PANEL_DATA::kCareer];
+    ASSERT_NE(career, nullptr);
+    career->m_area->m_size = 100.0f;
+    career->m_area->m_height = 100.0f;
+    input->mouse.current.x = static_cast<int>(career->fGetPos().x) + 10;
+    input->mouse.current.y = static_cast<int>(career->fGetPos().y) + 10;
+    Steps(*manager, 2);
+    input->keys[1] = 1;
+    manager->fUpdate();
+    Release(1);
+    manager->fUpdate();
+    EXPECT_EQ(manager->requestedScreen, PACKS_SCREEN);
+    EXPECT_TRUE(StepsUntil(PACKS_SCREEN));
+  }
+}
