@@ -68,7 +68,10 @@ std::string fTheora(int width, int height, const std::vector<Flat>& frames) {
   std::vector<unsigned char> cb(static_cast<size_t>(chromaWidth * chromaHeight));
   std::vector<unsigned char> cr(cb.size());
   for (size_t i = 0; i < frames.size(); ++i) {
-    std::fill(luma.begin(), luma.end(), frames[i].y);
+    for (int y = 0; y < frameHeight; ++y) {
+      for (int x = 0; x < frameWidth; ++x)
+        luma[static_cast<size_t>(y * frameWidth + x)] = static_cast<unsigned char>(clampInt(frames[i].y + frames[i].ramp * (x + 2 * y)));
+    }
     std::fill(cb.begin(), cb.end(), frames[i].cb);
     std::fill(cr.begin(), cr.end(), frames[i].cr);
     th_ycbcr_buffer picture = {{frameWidth, frameHeight, frameWidth, luma.data()},
@@ -128,12 +131,13 @@ std::string fVorbisOnly() {
   return out;
 }
 
-void fExpectedBgr(const Flat& c, int bgr[3]) {
+void fExpectedBgr(const Flat& c, int bgr[3], int x, int y) {
   const double u = c.cb - 128.0;
   const double v = c.cr - 128.0;
-  bgr[0] = clampInt(c.y + 1.732 * u);
-  bgr[1] = clampInt(c.y - 0.698 * v - 0.336 * u);
-  bgr[2] = clampInt(c.y + 1.371 * v);
+  const double l = clampInt(c.y + c.ramp * (x + 2 * y));
+  bgr[0] = clampInt(l + 1.732 * u);
+  bgr[1] = clampInt(l - 0.698 * v - 0.336 * u);
+  bgr[2] = clampInt(l + 1.371 * v);
 }
 
 }  // namespace VIDEO_TEST
