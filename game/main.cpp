@@ -1,5 +1,7 @@
 // The game's entry module: the entry function that the engine runs at start,
 // and the six callbacks through which the engine drives the game.
+#include "autoplay/AUTOPLAY_DRIVER.h"
+#include "autoplay/AutoplayPlan.h"
 #include "board/BoardConsts.h"
 #include "board/BoardLevelName.h"
 #include "core/KorGlobals.h"
@@ -28,6 +30,8 @@ bool _framed = false;                       // the first frame was drawn
 bool _musicHeld = false;                    // paused by a focus loss, to resume on gain
 int _levelPack = 0;                         // --level: the level to start after loading; 0 none
 int _levelNumber = 0;
+AUTOPLAY_PLAN _autoplayPlan;                // --autoplay: the scripted player's plan; none by default
+AUTOPLAY_DRIVER* _autoplay = nullptr;       // made once loading is over, lives until the process ends
 
 KU_EVENT_ARG Init(KU_EVENT_ARG) {
   fLog("cd: " + kcFILESYS->fGetCurrentDirectory());
@@ -35,6 +39,9 @@ KU_EVENT_ARG Init(KU_EVENT_ARG) {
   kcGAME->fSetWindowTitle(consts.window_header.c_str());
   kcGAME->upsLimit = consts.UPS_LIMIT;
   kcGAME->fpsLimit = consts.FPS_LIMIT;
+  // Fewer steps per second of game time: the same play in a third of the
+  // frames, which is most of a scripted run's cost on a software renderer.
+  if (_autoplayPlan.mode != AUTOPLAY_PLAN::none) kcGAME->upsLimit = _autoplayPlan.rate;
   kcGAME->fResOpen("data");
   kcGAME->fResOpen("data/fonts");
   kcGAME->fResOpen("data/surfaces");
@@ -95,6 +102,7 @@ KU_EVENT_ARG Update(KU_EVENT_ARG) {
       SetVolumes(true);
       fLog("Loading done");
       if (_levelPack > 0) _manager->StartLevelDirect(_levelPack, _levelNumber);
+      if (_autoplayPlan.mode != AUTOPLAY_PLAN::none) _autoplay = new AUTOPLAY_DRIVER(_manager, _autoplayPlan);
     }
     return 0;
   }
@@ -104,6 +112,7 @@ KU_EVENT_ARG Update(KU_EVENT_ARG) {
     _manager->RunUrl();
     kcGAME->fExit();
   }
+  if (_autoplay != nullptr) _autoplay->Step();
   return 0;
 }
 
@@ -120,6 +129,7 @@ KU_EVENT_ARG Render(KU_EVENT_ARG) {
   }
   _manager->fRender();
   _manager->fPostRender();
+  if (_autoplay != nullptr) _autoplay->FrameDrawn();
   return 0;
 }
 
@@ -162,6 +172,45 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
                              }
                              return {};
                            });
+  kcGAME->commandLine.fAdd("--autoplay", "PLAN",
+                           "a scripted player plays: 'level' wins the --level level and closes; 'packN' goes from the "
+                           "title through the 20 levels of pack N and quits",
+                           [](const std::string& value) -> std::string {
+                             if (!fParseAutoplayPlan(value, _autoplayPlan)) {
+                               return "'" + value + "' is not a plan (level, pack1 ... pack6)";
+                             }
+                             return {};
+                           });
+  kcGAME->commandLine.fAdd("--autoplay-shots", "DIR", "the scripted player writes a picture of every screen there",
+                           [](const std::string& value) -> std::string {
+                             _autoplayPlan.shotFolder = value;
+                             return {};
+                           });
+  kcGAME->commandLine.fAdd("--autoplay-rate", "UPS", "the scripted player's update steps a second (10-60, default 20)",
+                           [](const std::string& value) -> std::string {
+                             int rate = 0;
+                             for (const char c : value) {
+                               if (c < '0' || c > '9' || rate > 1000) return "'" + value + "' is not a rate";
+                               rate = rate * 10 + (c - '0');
+                             }
+                             if (rate < 10 || rate > 60) return "'" + value + "' is not a rate from 10 to 60";
+                             _autoplayPlan.rate = rate;
+                             return {};
+                           });
+  kcGAME->commandLine.fAdd("--autoplay-name", "NAME", "the name the scripted player types for a first player",
+                           [](const std::string& value) -> std::string {
+                             if (value.empty()) return "the name is empty";
+                             _autoplayPlan.playerName = value;
+                             return {};
+                           });
+  kcGAME->commandLine.fAddFinalCheck([]() -> std::string {
+    if (_autoplayPlan.mode == AUTOPLAY_PLAN::none) return {};
+    // Its decisions count steps: only the fixed clock makes a run repeatable.
+    if (!kcGAME->session.fFixedStep()) return "--autoplay needs --fixed-step";
+    if (_autoplayPlan.mode == AUTOPLAY_PLAN::level && _levelPack == 0) return "--autoplay level needs --level";
+    if (kcGAME->session.fReplaying()) return "--autoplay and --replay exclude each other";
+    return {};
+  });
   if (!kcGAME->fReadCommandLine(_siArgCount, _spArgValues)) return 0;
   _eUpdate = fCreateEvent(&Update, nullptr, 0);
   _eRender = fCreateEvent(&Render, nullptr, 0);

@@ -87,8 +87,13 @@ void MAHJONG_GAME_MANAGER::OnBoardResult(int result) {
       screenFade.Start(blackMask, fade_in_out_time, true);
       break;
     case kNoMoves:
-      if (generalBox != nullptr) generalBox->ShowOK(msg_level_fail, Text("level_fail"), cx, cy);
-      boxOpened = true;
+      // While the tutorial holds every tile for its ability or bonus step,
+      // the board has no pair by design; a pair's flight landing then must
+      // not end the level (the button's use frees the tiles again).
+      if (!(tutorial.running && (tutorial.step == 3 || tutorial.step == 7))) {
+        if (generalBox != nullptr) generalBox->ShowOK(msg_level_fail, Text("level_fail"), cx, cy);
+        boxOpened = true;
+      }
       break;
     case kNoMovesBonusReady:
       if (!(tutorial.running && (tutorial.step == 3 || tutorial.step == 7))) {
