@@ -114,7 +114,6 @@ bool AUTOPLAY_DRIVER::AnswerBox() {
     if (box == manager->players.box && manager->players.box->nameEntry) {
       Shot("name-entry", 0);
       TypeText(plan.playerName);
-      waitUntil += 4;
       Queue(static_cast<int64_t>(plan.playerName.size()) + 3, EVENT{WindowEventKind::KeyDown, kEnter});
       Queue(static_cast<int64_t>(plan.playerName.size()) + 5, EVENT{WindowEventKind::KeyUp, kEnter});
       lastChange = step;
@@ -251,6 +250,9 @@ void AUTOPLAY_DRIVER::Queue(int64_t delay, const EVENT& event) {
   auto place = pending.end();
   while (place != pending.begin() && std::prev(place)->first > at) --place;
   pending.insert(place, {at, copy});
+  // The game sees an event in the step after it is queued: no decision
+  // before then, or the next one would answer a screen that is out of date.
+  if (waitUntil < at + 2) waitUntil = at + 2;
   if (delay == 0) {
     while (!pending.empty() && pending.front().first <= step) {
       PLATFORM::fPushWindowEvent(pending.front().second);
@@ -260,13 +262,15 @@ void AUTOPLAY_DRIVER::Queue(int64_t delay, const EVENT& event) {
 }
 
 void AUTOPLAY_DRIVER::ClickAt(float x, float y, int settle) {
+  // The screen as the player saw it before acting: this step's frame.
+  if (!shotName.empty()) shotAt = step;
   EVENT move{WindowEventKind::MouseMove};
   move.x = static_cast<int>(x);
   move.y = static_cast<int>(y);
   Queue(0, move);
   Queue(1, EVENT{WindowEventKind::ButtonDown, kMouseLeft});
   Queue(2, EVENT{WindowEventKind::ButtonUp, kMouseLeft});
-  waitUntil = step + 2 + settle;
+  waitUntil = step + 4 + settle;
 }
 
 void AUTOPLAY_DRIVER::ClickButton(const KC_AUTOBUTTON5* button, int settle) {
@@ -286,7 +290,7 @@ void AUTOPLAY_DRIVER::ClickButton(const KC_AUTOBUTTON5* button, int settle) {
 void AUTOPLAY_DRIVER::PressKey(int key, int settle) {
   Queue(0, EVENT{WindowEventKind::KeyDown, key});
   Queue(2, EVENT{WindowEventKind::KeyUp, key});
-  waitUntil = step + 2 + settle;
+  waitUntil = step + 4 + settle;
 }
 
 void AUTOPLAY_DRIVER::TypeText(const std::string& text) {
@@ -297,7 +301,6 @@ void AUTOPLAY_DRIVER::TypeText(const std::string& text) {
     typed.character = static_cast<unsigned char>(c);
     Queue(delay++, typed);
   }
-  waitUntil = step + delay;
 }
 
 void AUTOPLAY_DRIVER::Close() {

@@ -106,6 +106,32 @@ TEST_F(ManagerFlow, BoardResultsOpenTheirQuestionsByIdAndTheAnswerActsOnTheId) {
   EXPECT_TRUE(manager->helpOpen);
 }
 
+// While the tutorial holds every tile for its ability (step 3) or bonus
+// (step 7) button, a pair landing finds no moves by design: no box, the
+// level goes on. At any other step, or without the tutorial, no moves is
+// still the level's end.
+TEST_F(ManagerFlow, TheTutorialsHeldBoardIsNoLostLevel) {
+  LoadManager();
+  struct Case {
+    bool running;
+    int step;
+    int result;
+    bool box;
+  };
+  const Case cases[] = {{true, 3, 100507, false}, {true, 7, 100507, false}, {true, 3, 100508, false},
+                        {true, 4, 100507, true},  {true, 2, 100507, true},  {false, 3, 100507, true},
+                        {true, 4, 100508, true}};
+  for (const Case& c : cases) {
+    manager->currentScreen = GAME_SCREEN;
+    manager->tutorial.running = c.running;
+    manager->tutorial.step = c.step;
+    manager->OnBoardResult(c.result);
+    EXPECT_EQ(manager->generalBox->IsShowing(), c.box) << c.running << " " << c.step << " " << c.result;
+    if (manager->generalBox->IsShowing()) manager->generalBox->Hide();
+  }
+  manager->tutorial.running = false;
+}
+
 TEST_F(ManagerFlow, QuitFromTheLevelGoesThroughTheBoxToTheLevelPage) {
   LoadManager();
   // A board is needed for the level-play update to run at all.
