@@ -137,6 +137,8 @@ void AUTOPLAY_DRIVER::OnTitle() {
 }
 
 void AUTOPLAY_DRIVER::OnPacks() {
+  // The won money and experience count up first (a rank reached opens a pack).
+  if (manager->counting.on) return;
   if (PlanDone() || plan.mode != AUTOPLAY_PLAN::whole_pack) {
     ClickButton(manager->leftPanel.back, 20);
     return;
@@ -145,6 +147,7 @@ void AUTOPLAY_DRIVER::OnPacks() {
 }
 
 void AUTOPLAY_DRIVER::OnLevelPage() {
+  if (manager->counting.on) return;
   if (PlanDone() || plan.mode != AUTOPLAY_PLAN::whole_pack) {
     ClickButton(manager->leftPanel.back, 20);
     return;
