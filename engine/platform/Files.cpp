@@ -8,12 +8,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 namespace KOR::PLATFORM {
+
+namespace {
+// The new file of an atomic write is "<name>.unfinished-XXXXXX" until renamed.
+constexpr const char* kUnfinished = ".unfinished-";
+}  // namespace
 
 std::string fGetCurrentDirectory() {
   char buffer[PATH_MAX];
@@ -53,7 +59,7 @@ bool fWriteFileAtomic(const std::string& path, const void* bytes, size_t count) 
   if (path.empty() || (bytes == nullptr && count != 0)) return false;
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-  std::string temp = path + ".XXXXXX";
+  std::string temp = path + kUnfinished + "XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   // mkstemp makes the file private; a save keeps the old file's permissions.
@@ -86,6 +92,26 @@ bool fWriteFileAtomic(const std::string& path, const void* bytes, size_t count) 
     close(dirFd);
   }
   return true;
+}
+
+int fRemoveAtomicLeftovers(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (base.empty()) return 0;
+  int removed = 0;
+  // mkstemp's six letters and digits after "<name>.unfinished-", nothing else.
+  const std::string prefix = base + kUnfinished;
+  for (const FolderItem& item : fListFolder(folder, prefix + "??????")) {
+    const std::string tail = item.name.substr(prefix.size());
+    const bool madeByMkstemp =
+        std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    if (item.isFolder || !madeByMkstemp) continue;
+    const std::string full = folder + "/" + item.name;
+    struct stat st{};
+    if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(full.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 std::vector<FolderItem> fListFolder(const std::string& folder, const std::string& pattern) {

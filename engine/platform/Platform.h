@@ -48,6 +48,11 @@ bool fFileSize(const std::string& path, uint64_t& size);
 // therefore never leaves a cut or empty file. False when anything failed
 // (nothing is left behind then). The folder must exist.
 bool fWriteFileAtomic(const std::string& path, const void* bytes, size_t count);
+// Removes the new files a killed fWriteFileAtomic left beside path (the
+// file at path itself is whole either way; theirs are named
+// "<name>.unfinished-" and six letters or digits). Call it where no write to that
+// path can be running, at start-up. Answers how many were removed.
+int fRemoveAtomicLeftovers(const std::string& path);
 
 struct FolderItem {
   std::string name;     // without the folder; never "." or ".."

@@ -5,6 +5,7 @@
 #include "core/KorGlobals.h"
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
+#include "platform/Platform.h"
 #include "progress/PlayerSaveFile.h"
 
 using KOR::fLog;
@@ -15,6 +16,9 @@ PLAYER_PROFILE* CheckPlayer(const std::string& savePath, const pugi::xml_documen
   if (files == nullptr) files = KOR::kcFILESYS != nullptr ? KOR::kcFILESYS : KOR::KC_FILESYS::fGet();
   // A later save that finds no file to start from takes these tables too.
   SetDefaultPlayerTables(defaultPlayer);
+  // A save killed part-way leaves its unfinished copy beside the file.
+  if (const int leftovers = KOR::PLATFORM::fRemoveAtomicLeftovers(savePath); leftovers > 0)
+    fLog("removed " + std::to_string(leftovers) + " unfinished save copies beside " + savePath);
 
   pugi::xml_document existing;
   const PLAYER_FILE_LOAD load = LoadPlayerDocument(savePath, existing);
