@@ -7,6 +7,7 @@
 #include "core/KorGlobals.h"
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
+#include "platform/Platform.h"
 #include "progress/PLAYER_PROFILE.h"
 #include "service/KC_GAME.h"
 #include "service/SET_ENTRY_POINT.h"
@@ -32,6 +33,17 @@ int _levelPack = 0;                         // --level: the level to start after
 int _levelNumber = 0;
 AUTOPLAY_PLAN _autoplayPlan;                // --autoplay: the scripted player's plan; none by default
 AUTOPLAY_DRIVER* _autoplay = nullptr;       // made once loading is over, lives until the process ends
+int _lastScreen = -1;                       // --frame-times: the screen of the previous step
+
+// --frame-times: a moment for each screen the manager enters, with the
+// length of the step that entered it (a level's step loads and deals it).
+void MarkScreenChange(uint64_t stepStart) {
+  if (!kcGAME->frameTimes.fIsOpen() || _manager == nullptr || _manager->currentScreen == _lastScreen) return;
+  _lastScreen = _manager->currentScreen;
+  const uint64_t stepMs = (PLATFORM::fMonotonicNanoseconds() - stepStart) / 1000000u;
+  kcGAME->fMark(std::string("screen ") + fGameStateName(_lastScreen) + " pk" + std::to_string(_manager->currentPack) +
+                "lv" + std::to_string(_manager->currentLevel) + " step_ms=" + std::to_string(stepMs));
+}
 
 KU_EVENT_ARG Init(KU_EVENT_ARG) {
   fLog("cd: " + kcFILESYS->fGetCurrentDirectory());
@@ -101,11 +113,15 @@ KU_EVENT_ARG Update(KU_EVENT_ARG) {
       _loaded = true;
       SetVolumes(true);
       fLog("Loading done");
+      kcGAME->fMark("loading done");
+      const uint64_t start = PLATFORM::fMonotonicNanoseconds();
       if (_levelPack > 0) _manager->StartLevelDirect(_levelPack, _levelNumber);
       if (_autoplayPlan.mode != AUTOPLAY_PLAN::none) _autoplay = new AUTOPLAY_DRIVER(_manager, _autoplayPlan);
+      MarkScreenChange(start);
     }
     return 0;
   }
+  const uint64_t stepStart = kcGAME->frameTimes.fIsOpen() ? PLATFORM::fMonotonicNanoseconds() : 0;
   // The playlist moves on to its next track only when asked each step.
   if (MAHJONG_CONSTS::GetInstance().MUSIC && _music) _music->Update();
   if (_manager->fUpdate() == MAHJONG_GAME_MANAGER::kQuit) {
@@ -113,6 +129,7 @@ KU_EVENT_ARG Update(KU_EVENT_ARG) {
     kcGAME->fExit();
   }
   if (_autoplay != nullptr) _autoplay->Step();
+  MarkScreenChange(stepStart);
   return 0;
 }
 
@@ -121,6 +138,7 @@ KU_EVENT_ARG Render(KU_EVENT_ARG) {
     // Start-up time is measured up to this line.
     _framed = true;
     fLog("First frame");
+    kcGAME->fMark("first frame");
   }
   if (_manager == nullptr) return 0;
   if (!_loaded) {

@@ -18,6 +18,10 @@ void fSleep(uint32_t milliseconds);
 
 // Resident memory of this process in bytes; 0 when it cannot be read.
 size_t fProcessMemory();
+// Processor time the calling thread has used, and a monotonic clock, both
+// in nanoseconds (for measurements; 0 when the clock cannot be read).
+uint64_t fThreadCpuNanoseconds();
+uint64_t fMonotonicNanoseconds();
 
 // Shows a modal box with an OK button and waits for it to be dismissed.
 // With KOR_HEADLESS set, or when no display can show a box, the box is

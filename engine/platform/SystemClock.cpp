@@ -45,4 +45,16 @@ size_t fProcessMemory() {
   return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
+namespace {
+uint64_t fClockNanoseconds(clockid_t clock) {
+  timespec ts{};
+  if (clock_gettime(clock, &ts) != 0) return 0;
+  return static_cast<uint64_t>(ts.tv_sec) * 1000000000u + static_cast<uint64_t>(ts.tv_nsec);
+}
+}  // namespace
+
+uint64_t fThreadCpuNanoseconds() { return fClockNanoseconds(CLOCK_THREAD_CPUTIME_ID); }
+
+uint64_t fMonotonicNanoseconds() { return fClockNanoseconds(CLOCK_MONOTONIC); }
+
 }  // namespace KOR::PLATFORM

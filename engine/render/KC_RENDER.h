@@ -128,6 +128,9 @@ class KC_RENDER {
   bool fReadTarget(const KS_RENDER_TARGET* target, std::vector<uint8_t>& out);
   bool fReadBackBuffer(int x, int y, int width, int height, std::vector<uint8_t>& out);
 
+  // Textures and render targets alive now (a leak shows as growth over a run).
+  size_t fLiveTextureCount() const { return m_textures.size(); }
+  size_t fLiveTargetCount() const { return m_targets.size(); }
   int fGetDrawCount() const { return m_drawCount; }
   int fGetBatchCount() const { return m_batchCount; }
   int fGetStateChangeCount() const { return m_stateChangeCount; }

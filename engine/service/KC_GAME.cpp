@@ -45,6 +45,16 @@ KC_GAME::KC_GAME() : sleepFn(&PLATFORM::fSleep) {
   kcRESOUCES = nullptr;
   kcFILESYS = KC_FILESYS::fGet();
   session.fAddOptions(commandLine);
+  commandLine.fAdd("--frame-times", "FILE",
+                   "write the main thread's processor time per frame and the times of the run's moments to FILE",
+                   [this](const std::string& value) -> std::string {
+                     if (value.empty()) return "--frame-times needs a file name";
+                     // The user's name, from the folder the game was started in.
+                     const std::string launch =
+                         KC_FILESYS::_context != nullptr ? KC_FILESYS::_context->fGetLaunchDirectory() : std::string();
+                     frameTimesPath = value[0] == '/' || launch.empty() ? value : launch + "/" + value;
+                     return {};
+                   });
 }
 
 bool KC_GAME::fReadCommandLine(int argc, const char* const* argv) {
@@ -67,6 +77,12 @@ bool KC_GAME::fReadCommandLine(int argc, const char* const* argv) {
     _siExitStatus = 2;
     return false;
   }
+  if (!frameTimesPath.empty() && !frameTimes.fOpen(frameTimesPath)) {
+    std::cerr << commandLine.fProgram() << ": " << frameTimesPath << ": cannot write the file\n";
+    _siExitStatus = 2;
+    return false;
+  }
+  frameTimes.fMark("start");
   return true;
 }
 
@@ -93,6 +109,7 @@ int KC_GAME::fInitialise(const char* name) {
   kcAPP->width = resolution.x;
   kcAPP->height = resolution.y;
   fLog(kcAPP->fInit(gameName.c_str()) == 1 ? "Window initialised" : "Window creation error");
+  frameTimes.fMark("window");
   fSetWindowIconFromFile();
 
   kcRENDER = new KC_RENDER();
@@ -145,6 +162,23 @@ void KC_GAME::fRun() {
   }
   const int status = session.fFinish();
   if (status != 0) _siExitStatus = status;
+  fMark("end");
+  frameTimes.fClose();
+}
+
+void KC_GAME::fMark(const std::string& label) {
+  if (!frameTimes.fIsOpen()) return;
+  size_t sounds = 0;
+  if (kcSOUND) {
+    // The sound thread walks the list under this lock.
+    KC_THREAD::lock(1);
+    sounds = kcSOUND->fGetSounds().size();
+    KC_THREAD::unlock(1);
+  }
+  const size_t textures = kcRENDER ? kcRENDER->fLiveTextureCount() : 0;
+  const size_t targets = kcRENDER ? kcRENDER->fLiveTargetCount() : 0;
+  frameTimes.fMark(label + " textures=" + std::to_string(textures) + " targets=" + std::to_string(targets) +
+                   " sounds=" + std::to_string(sounds));
 }
 
 bool KC_GAME::timeForUpdate() {
@@ -217,6 +251,7 @@ void KC_GAME::Render() {
   KOR::fRun(_eRender, 0);
   session.fFrameDrawn(kcRENDER);
   kcRENDER->fEndScene();
+  frameTimes.fFrame();
 }
 
 void KC_GAME::fResolutionChange(int width, int height, bool fullScreenOn) {
@@ -327,8 +362,12 @@ bool KC_GAME::fEngineConfigSave() {
   node.append_attribute("game_name") = gameName.c_str();
   node.append_attribute("company_name") = companyName.c_str();
   node.append_attribute("resolution") = resolution.c_str();
-  return doc.save_file((folder + "/config.xml").c_str(), "", pugi::format_raw | pugi::format_write_bom,
-                       pugi::encoding_utf8);
+  // Replaced whole, as the save file is: a kill mid-write must not leave a
+  // cut file that every later start would fail to read.
+  std::ostringstream text;
+  doc.save(text, "", pugi::format_raw | pugi::format_write_bom, pugi::encoding_utf8);
+  const std::string bytes = text.str();
+  return PLATFORM::fWriteFileAtomic(folder + "/config.xml", bytes.data(), bytes.size());
 }
 
 bool KC_GAME::fEngineConfigLoad() {

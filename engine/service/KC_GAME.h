@@ -11,6 +11,7 @@
 #include "math/KS_COLOR.h"
 #include "math/KS_POINT.h"
 #include "service/KC_COMMAND_LINE.h"
+#include "service/KC_FRAME_TIMES.h"
 #include "service/KC_SESSION.h"
 #include "service/KS_GAME_SERVICE.h"
 
@@ -43,6 +44,9 @@ class KC_GAME : public KS_GAME_SERVICE {
   bool timeForUpdate();
   bool timeForRender();
   void fExit() { running = false; }
+  // A moment of the run in the --frame-times file, with the live textures,
+  // render targets and sounds; nothing without the option.
+  void fMark(const std::string& label);
 
   void fResolutionChange(int width, int height, bool fullScreenOn);
   KS_POINT fGetCurrentResolution() const { return resolution; }
@@ -94,6 +98,8 @@ class KC_GAME : public KS_GAME_SERVICE {
   SleepFn sleepFn;                 // how the update gate waits; the platform sleep by default
   KC_COMMAND_LINE commandLine;     // the engine's options, and the game's once it adds them
   KC_SESSION session;              // seed, fixed step, record and replay, shots, exit step
+  KC_FRAME_TIMES frameTimes;       // --frame-times: processor time per frame, moments of the run
+  std::string frameTimesPath;      // empty: not measured
 };
 
 }  // namespace KOR
