@@ -4,6 +4,7 @@
 #include "autoplay/AutoplayPlan.h"
 #include "board/BoardConsts.h"
 #include "board/BoardLevelName.h"
+#include "board/MAHJONG_LAYOUT.h"
 #include "core/KorGlobals.h"
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
@@ -34,6 +35,7 @@ int _levelNumber = 0;
 AUTOPLAY_PLAN _autoplayPlan;                // --autoplay: the scripted player's plan; none by default
 AUTOPLAY_DRIVER* _autoplay = nullptr;       // made once loading is over, lives until the process ends
 int _lastScreen = -1;                       // --frame-times: the screen of the previous step
+int _lastDeals = 0;                         // --frame-times: the boards' deals at the previous step
 
 // --frame-times: a moment for each screen the manager enters, with the
 // length of the step that entered it (a level's step loads and deals it).
@@ -43,6 +45,18 @@ void MarkScreenChange(uint64_t stepStart) {
   const uint64_t stepMs = (PLATFORM::fMonotonicNanoseconds() - stepStart) / 1000000u;
   kcGAME->fMark(std::string("screen ") + fGameStateName(_lastScreen) + " pk" + std::to_string(_manager->currentPack) +
                 "lv" + std::to_string(_manager->currentLevel) + " step_ms=" + std::to_string(stepMs));
+}
+
+// --frame-times: a moment for each level loaded and dealt (a restart too),
+// with the length of the step that did it: the level's loading time.
+void MarkLevelLoad(uint64_t stepStart) {
+  if (!kcGAME->frameTimes.fIsOpen() || _manager == nullptr || _manager->board == nullptr) return;
+  const MAHJONG_LAYOUT* board = _manager->board;
+  if (MAHJONG_LAYOUT::gamesStarted == _lastDeals) return;
+  _lastDeals = MAHJONG_LAYOUT::gamesStarted;
+  const uint64_t stepMs = (PLATFORM::fMonotonicNanoseconds() - stepStart) / 1000000u;
+  kcGAME->fMark("level pk" + std::to_string(board->packNumber) + "lv" + std::to_string(board->levelNumber) +
+                " dealt step_ms=" + std::to_string(stepMs));
 }
 
 KU_EVENT_ARG Init(KU_EVENT_ARG) {
@@ -117,6 +131,7 @@ KU_EVENT_ARG Update(KU_EVENT_ARG) {
       const uint64_t start = PLATFORM::fMonotonicNanoseconds();
       if (_levelPack > 0) _manager->StartLevelDirect(_levelPack, _levelNumber);
       if (_autoplayPlan.mode != AUTOPLAY_PLAN::none) _autoplay = new AUTOPLAY_DRIVER(_manager, _autoplayPlan);
+      MarkLevelLoad(start);
       MarkScreenChange(start);
     }
     return 0;
@@ -129,6 +144,7 @@ KU_EVENT_ARG Update(KU_EVENT_ARG) {
     kcGAME->fExit();
   }
   if (_autoplay != nullptr) _autoplay->Step();
+  MarkLevelLoad(stepStart);
   MarkScreenChange(stepStart);
   return 0;
 }

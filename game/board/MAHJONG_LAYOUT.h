@@ -207,6 +207,7 @@ class MAHJONG_LAYOUT {
 
   // --- level play state ---------------------------------------------------------
   int levelNumber = 0;                // default 0
+  static inline int gamesStarted = 0; // StartGame calls of all boards so far (each a new deal)
   float levelTime = 0.0f;             // seconds played; default 0
   std::string timeText = "00:00";     // levelTime as mm:ss; default "00:00"
   int pairsRemoved = 0;               // the "moves" of the tasks; default 0

@@ -41,6 +41,7 @@ void MAHJONG_LAYOUT::RestartGame(const std::string& name) {
 void MAHJONG_LAYOUT::StartGame(int pack, int level) {
   if (pack != 0) packNumber = pack;
   levelNumber = level == 0 ? 1 : level;
+  ++gamesStarted;
   revealRunning = false;
   revealFadeTimer = 0.0f;
   editor = false;
