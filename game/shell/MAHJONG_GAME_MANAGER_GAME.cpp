@@ -170,7 +170,11 @@ void MAHJONG_GAME_MANAGER::fBoardRestart(const std::string& name) {
 }
 
 void MAHJONG_GAME_MANAGER::fBoardReloadTiles() {
-  if (board != nullptr && player != nullptr) board->fLoadChipSet(player->tileSet, 9, 5);
+  if (board == nullptr || player == nullptr) return;
+  board->fLoadChipSet(player->tileSet, 9, 5);
+  // The tiles slid off the screen to change their faces; without sliding
+  // back in they would stay below it and the level could not go on.
+  board->StartShowLevel();
 }
 
 int MAHJONG_GAME_MANAGER::fBoardStep() { return board != nullptr ? board->fUpdate() : 0; }
