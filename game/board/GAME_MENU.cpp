@@ -38,7 +38,9 @@ uint8_t fAlpha(float fraction) {
 KS_TEXTURE* GAME_MENU::Image(const std::string& name) {
   if (!withImages || !KOR::kcRESOUCES) return nullptr;
   KS_TEXTURE* texture = KOR::kcRESOUCES->fSubscribeImage(name);
-  if (texture) subscribed.push_back(texture);
+  // A missing picture comes back as the renderer's default texture, which is
+  // no resource's and so nothing to give back.
+  if (texture && KOR::kcRESOUCES->FindResourceByValue(texture)) subscribed.push_back(texture);
   return texture;
 }
 

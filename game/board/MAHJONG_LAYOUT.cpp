@@ -7,7 +7,9 @@
 #include "board/BoardFreeRule.h"
 #include "board/BoardGlobals.h"
 #include "board/BoardScreen.h"
+#include "core/KorGlobals.h"
 #include "core/KorLog.h"
+#include "resources/KC_RESOURCE_LOADER.h"
 
 using KOR::fLog;
 using KOR::KS_VECTOR2;
@@ -17,7 +19,15 @@ MAHJONG_LAYOUT::MAHJONG_LAYOUT(bool editorFlag)
   origin = fCalcOrigin();
 }
 
-MAHJONG_LAYOUT::~MAHJONG_LAYOUT() { ClearChips(); }
+MAHJONG_LAYOUT::~MAHJONG_LAYOUT() {
+  ClearChips();
+  for (KOR::KS_TEXTURE** held : {&heldSheet, &heldFrame, &heldDimming}) GiveBack(*held);
+}
+
+void MAHJONG_LAYOUT::GiveBack(KOR::KS_TEXTURE*& texture) {
+  if (texture != nullptr && KOR::kcRESOUCES != nullptr) KOR::kcRESOUCES->fUnscribeImage(texture);
+  texture = nullptr;
+}
 
 void MAHJONG_LAYOUT::SetPlayer(PLAYER_PROFILE* profile) {
   player = profile;

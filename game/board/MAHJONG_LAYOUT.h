@@ -267,6 +267,16 @@ class MAHJONG_LAYOUT {
   std::shared_ptr<KOR::KC_SPRITE> spriteDimming;  // full-screen pause dimming; default null
 
  private:
+  // Pictures the board subscribed from the loader, each given back exactly
+  // once (the sheet when another set replaces it, all with the board), so
+  // the loader can let them go at its next clear. Null for a fallback
+  // picture, which nobody subscribes.
+  KOR::KS_TEXTURE* heldSheet = nullptr;    // default null
+  KOR::KS_TEXTURE* heldFrame = nullptr;    // "Board.png"; default null
+  KOR::KS_TEXTURE* heldDimming = nullptr;  // "Dark_back.png" unless a dimming sprite was given; default null
+  // Unsubscribes the picture (null: nothing) and forgets it.
+  static void GiveBack(KOR::KS_TEXTURE*& texture);
+
   void ClearChips();
   void RedealAfterSlide();
   void ForgetDropped(const CHIPS& dropped);

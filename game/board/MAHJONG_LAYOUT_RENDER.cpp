@@ -20,11 +20,16 @@ using KOR::kcRESOUCES;
 
 namespace {
 
+KS_TEXTURE* fDefaultTexture() { return KOR::kcRENDER ? KOR::kcRENDER->fGetDefaultTexture() : nullptr; }
+
 // A picture subscribed through the loader (the game service's fResGetImage):
 // a missing one is reported there and comes back as the default texture.
-KS_TEXTURE* fBoardImage(const std::string& name) {
-  if (kcRESOUCES) return kcRESOUCES->fSubscribeImage(name);
-  return KOR::kcRENDER ? KOR::kcRENDER->fGetDefaultTexture() : nullptr;
+// `held` gets the subscribed picture, to be given back later; null for the
+// default texture, which is nobody's subscription.
+KS_TEXTURE* fBoardImage(const std::string& name, KS_TEXTURE*& held) {
+  KS_TEXTURE* texture = kcRESOUCES ? kcRESOUCES->fSubscribeImage(name) : fDefaultTexture();
+  held = kcRESOUCES && texture != fDefaultTexture() ? texture : nullptr;
+  return texture;
 }
 
 // Frame `index` of the 9 x 6 sheet, at the size of one sheet cell, centred.
@@ -54,7 +59,7 @@ MAHJONG_LAYOUT::MAHJONG_LAYOUT(const std::string& tileSet, PLAYER_PROFILE* profi
   fLoadChipSet(tileSet, 9, 5);
   menu = std::make_unique<GAME_MENU>(profile, true);
   origin = fCalcOrigin();
-  spriteBoard = std::make_shared<KC_SPRITE>(fBoardImage(std::string(res_tiles) + "Board.png"));
+  spriteBoard = std::make_shared<KC_SPRITE>(fBoardImage(std::string(res_tiles) + "Board.png", heldFrame));
   spriteBoard->fSetSize(static_cast<float>(2 * _chip_offset_x + _layout_chip_width),
                         static_cast<float>(_layout_chip_height));
   spriteBoard->fCalculateHotSpot(KETEC::HOT_CENTER);
@@ -66,7 +71,7 @@ MAHJONG_LAYOUT::MAHJONG_LAYOUT(const std::string& tileSet, PLAYER_PROFILE* profi
   topLevel = 0;
   // The dimming behind the pause menu: the given sprite's picture, or the
   // game's own darkening picture when none is given.
-  KS_TEXTURE* dim = dimmingSource ? dimmingSource->fGetTexture() : fBoardImage(std::string(res_surfaces) + "Dark_back.png");
+  KS_TEXTURE* dim = dimmingSource ? dimmingSource->fGetTexture() : fBoardImage(std::string(res_surfaces) + "Dark_back.png", heldDimming);
   spriteDimming = std::make_shared<KC_SPRITE>(dim);
   const KOR::KS_POINT screen = fBoardScreenSize();
   spriteDimming->fSetSize(static_cast<float>(screen.x), static_cast<float>(screen.y));
@@ -82,7 +87,11 @@ void MAHJONG_LAYOUT::fLoadChipSet(const std::string& setName, int /*columns*/, i
   const std::string pic = fLoadChipGeometry(doc, setName);
   if (doc) kcRESOUCES->fUnscribeXmlDocument(doc);
   // An unknown set asks for the empty name: the loader's fallback picture.
-  KS_TEXTURE* sheet = fBoardImage(pic);
+  // The old sheet is given back after the new one is held, so a set chosen
+  // again keeps its picture.
+  KS_TEXTURE* previous = heldSheet;
+  KS_TEXTURE* sheet = fBoardImage(pic, heldSheet);
+  GiveBack(previous);
 
   const float cellW = static_cast<float>(2 * _chip_offset_x + _layout_chip_width);
   const float cellH = static_cast<float>(2 * _chip_offset_y + _layout_chip_height);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <fstream>
 #include <vector>
 
@@ -315,3 +316,52 @@ TEST_F(BoardDraw, LevelToolDrawsTheDealtBoardFromAFileOrThePack) {
   EXPECT_FALSE(fs::exists(root / "none.png"));
 }
 #endif
+
+// Boards are made anew for every level, and a tile set may change mid-level:
+// every picture a board and its menu subscribe must come back, or the
+// loader's clear can never let them go.
+TEST_F(BoardDraw, BoardsGiveBackEveryPictureTheySubscribe) {
+  IMAGE::KS_IMAGE dot;
+  dot.width = dot.height = 2;
+  dot.pixels.assign(2 * 2 * 4, 255);
+  const std::string png = fPng(dot);
+  ASSERT_EQ(packs->fZipAndOpen("data/surfaces", fPackPassword("data/surfaces"),
+                               {{"data/surfaces/Dark_back.png", png},
+                                {"data/surfaces/gamescreen/Money.png", png},
+                                {"data/surfaces/gamescreen/Bonus_progres.png", png}}),
+            1);
+  KOR::KC_RESOURCE_LOADER& loader = *packs->loader;
+  auto counts = [&loader] {
+    std::map<std::string, int> out;
+    for (const KC_PACK_HANDLER* pack : loader.fGetPacks()) {
+      for (const auto& entry : pack->resources) out[pack->name + " " + entry.first] = entry.second->subscriptions;
+    }
+    return out;
+  };
+  auto subs = [&loader](const char* name) { return loader.fGetResource(name)->subscriptions; };
+  const std::map<std::string, int> before = counts();
+  KC_SPRITE dimming(render->fGetDefaultTexture());
+
+  testing::internal::CaptureStderr();  // the menu pictures the packs leave out
+  for (int round = 0; round < 3; ++round) {
+    MAHJONG_LAYOUT board("2", nullptr, true, nullptr, nullptr);
+    MAHJONG_LAYOUT given("3", nullptr, true, nullptr, &dimming);  // the game's own dimming picture
+    EXPECT_EQ(subs("data/surfaces/Dark_back.png"), 1);
+    EXPECT_EQ(subs("data/surfaces/gamescreen/Money.png"), 2);
+    EXPECT_EQ(subs("data/tiles/Board.png"), 2);
+    // Sets chosen in turn, the same one twice among them: each board holds
+    // only its present sheet.
+    for (const char* set : {"3", "3", "2", "3"}) board.fLoadChipSet(set, 9, 5);
+    EXPECT_EQ(subs("data/tiles/sheet.png"), 0);
+    EXPECT_EQ(subs("data/tiles/other.png"), 2);
+    EXPECT_EQ(board.spriteFaces->fGetTexture(), loader.fImageFind("data/tiles/other.png"));
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(counts(), before);
+  // Nobody holds them now: the clear lets them go.
+  loader.fClear();
+  for (const char* name : {"data/tiles/sheet.png", "data/tiles/other.png", "data/tiles/Board.png",
+                           "data/surfaces/Dark_back.png", "data/surfaces/gamescreen/Money.png"}) {
+    EXPECT_EQ(loader.fImageFind(name), render->fGetDefaultTexture()) << name;
+  }
+}
