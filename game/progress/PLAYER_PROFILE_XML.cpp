@@ -11,6 +11,7 @@
 
 #include "core/KorLog.h"
 #include "progress/PLAYER_PROFILE.h"
+#include "progress/RankLadder.h"
 #include "progress/PlayerSaveFile.h"
 #include "text/KorUtf.h"
 
@@ -195,6 +196,11 @@ bool PLAYER_PROFILE::SaveToXML(const char* path) {
   // Without a file to start from, the save keeps the default file's tables
   // (last player, ranks, packs), as the file start-up makes would have.
   AddDefaultPlayerTables(doc);
+  // The screens work the rank out from experience; the file records the
+  // same rank. Without a ladder in the file the rank stays as it was.
+  RankLadder ladder;
+  ladder.Read(doc);
+  if (const int reached = ladder.CurrentIndex(static_cast<int>(experience)); reached >= 0) rank = reached;
 
   const std::string utf8 = KOR::TOOLS::STRINGS::fUtf16ToUtf8(name);
   for (pugi::xml_node old : doc.children("player")) {

@@ -68,10 +68,12 @@ money=$(echo "$player" | sed -n 's/.* money="\([0-9]*\)".*/\1/p')
 xp=$(echo "$player" | sed -n 's/.* XP="\([0-9.]*\)".*/\1/p')
 [ "${money:-0}" -gt 0 ] || { echo "no money in the save file"; fail=1; }
 [ "${xp%.*}" -ge 20 ] 2>/dev/null || { echo "experience ${xp:-none} is below one star a level"; fail=1; }
-# The rank shown is the ladder's for the experience (the player's rank
-# attribute is not kept up to date): 15 makes the second rank, which opens
-# pack 2, checked below.
+# The rank is the ladder's for the experience: 15 makes the second rank,
+# which opens pack 2, checked below; the file's rank attribute says the same.
 [ "${xp%.*}" -ge 15 ] 2>/dev/null || { echo "experience ${xp:-none}: the second rank was not reached"; fail=1; }
+rank=$(echo "$player" | sed -n 's/.* rank="\([0-9]*\)".*/\1/p')
+reached=$(grep -o '<rank xp="[0-9]*"' "$save" | grep -o '[0-9]*' | awk -v xp="${xp%.*}" '$1 <= xp { n++ } END { print n - 1 }')
+[ "${rank:-x}" = "$reached" ] || { echo "rank attribute ${rank:-none}, the ladder gives $reached for experience $xp"; fail=1; }
 for level in $(seq 1 20); do
   grep -q "lvl1$level=\"[123]\"" "$save" || { echo "level $level has no stars in the save file"; fail=1; }
 done

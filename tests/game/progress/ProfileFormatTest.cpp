@@ -196,5 +196,38 @@ TEST_F(ProfileFormat, EmptyListsWriteOnlyNameAndId) {
   }
 }
 
+// The screens work the rank out from experience; the file says the same, so
+// a reader of the file sees the rank the player sees. Without a ladder to
+// read it from, the rank is kept as it was.
+TEST_F(ProfileFormat, TheSavedRankFollowsTheExperience) {
+  const char* const ladder =
+      "<lastplayer lpname=\"\"/>\n<ranks><rank xp=\"0\" title=\"Candidate\"/><rank xp=\"15\" title=\"Novice\"/>"
+      "<rank xp=\"35\" title=\"Experienced\"/><rank xp=\"55\" title=\"Expert\"/><rank xp=\"75\" title=\"Master\"/>"
+      "<rank xp=\"95\" title=\"Grand Master\"/></ranks>\n";
+  struct CASE {
+    const char* file;
+    float experience;
+    int rankBefore;
+    int rankSaved;
+  };
+  const CASE cases[] = {
+      {ladder, 0.0f, 4, 0},   {ladder, 14.9f, 0, 0}, {ladder, 15.0f, 0, 1},
+      {ladder, 58.0f, 0, 3},  {ladder, 95.0f, 2, 5}, {ladder, 400.0f, 0, 5},
+      {"<lastplayer lpname=\"\"/>\n", 58.0f, 2, 2},
+  };
+  for (const CASE& c : cases) {
+    writeFile(path, c.file);
+    PLAYER_PROFILE player;
+    player.InitNewPlayer(u"Ann");
+    player.experience = c.experience;
+    player.rank = c.rankBefore;
+    ASSERT_TRUE(player.SaveToXML(path.c_str()));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(path.c_str()));
+    EXPECT_EQ(doc.child("player").attribute("rank").as_int(-1), c.rankSaved) << "XP " << c.experience;
+    EXPECT_EQ(player.rank, c.rankSaved) << "XP " << c.experience;
+  }
+}
+
 }  // namespace
 }  // namespace progress_test
