@@ -11,14 +11,17 @@
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
 #include "font/KC_FONT.h"
+#include "gui/KC_AUTOBUTTON5.h"
 #include "input/KC_INPUT.h"
 #include "platform/Platform.h"
 #include "progress/PLAYER_PROFILE.h"
 #include "progress/PlayerSaveFile.h"
 #include "render/KC_SPRITE.h"
+#include "resources/KC_RESOURCE_LOADER.h"
 #include "resources/KC_LOCALIZATION_MANAGER.h"
 #include "service/KC_GAME.h"
 #include "shell/MAHJONG_CONSTS.h"
+#include "shell/MenuParts.h"
 #include "shell/ResourceFolders.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ShellImages.h"
@@ -89,6 +92,18 @@ KC_SPRITE* MAHJONG_GAME_MANAGER::fMakeSprite(const std::string& name) {
   return new KC_SPRITE(texture);
 }
 
+void MAHJONG_GAME_MANAGER::fDropSprite(KC_SPRITE*& sprite) {
+  if (sprite == nullptr) return;
+  KS_TEXTURE* texture = sprite->fGetTexture();
+  delete sprite;
+  sprite = nullptr;
+  auto it = std::find(ownImages.begin(), ownImages.end(), texture);
+  if (it != ownImages.end()) {
+    ownImages.erase(it);
+    fShellFreeImage(texture);
+  }
+}
+
 void MAHJONG_GAME_MANAGER::fWindowSprite(KC_SPRITE* sprite) {
   if (sprite == nullptr) return;
   const KS_POINT window = fShellWindowSize();
@@ -124,16 +139,7 @@ const char* MAHJONG_GAME_MANAGER::RoomPicture(int pack) {
 }
 
 void MAHJONG_GAME_MANAGER::LoadRoomPicture() {
-  if (roomPicture != nullptr) {
-    KS_TEXTURE* old = roomPicture->fGetTexture();
-    delete roomPicture;
-    roomPicture = nullptr;
-    auto it = std::find(ownImages.begin(), ownImages.end(), old);
-    if (it != ownImages.end()) {
-      ownImages.erase(it);
-      fShellFreeImage(old);
-    }
-  }
+  fDropSprite(roomPicture);
   roomPicture = fMakeSprite(std::string(res_bgnd) + RoomPicture(currentPack));
   const KS_POINT window = fShellWindowSize();
   roomPicture->fSetPos(window.x / 2.0f, window.y / 2.0f, 0.0f);
@@ -315,6 +321,7 @@ void MAHJONG_GAME_MANAGER::SwitchTonewGameState() {
       fMakeHintFrame();
       break;
     case TITLE_SCREEN:
+      if (from == PACKS_SCREEN || from == TROPHIES_SCREEN) ReleaseForTitle();
       screenFade.Start(blackMask, time, false);
       title.panelSlide.Start(title.panelY, title.panelY + static_cast<float>(offset), time);
       if (boldFont != nullptr) boldFont->fSetColor(MAHJONG_CONSTS::GetInstance().golden_color);
@@ -368,8 +375,47 @@ void MAHJONG_GAME_MANAGER::LoadMenus() {
   if (pageLeft != nullptr) pageLeft->fSetPos(310.0f, pageLeft->fGetPos().y, 0.0f);
   delete generalBox;
   generalBox = new STORE_MESSAGE_BOX(sounds);
-  LoadTrophies();
+  // The shelf is built when it is opened (it holds the pictures of every
+  // trophy won); a stale one is let go here.
+  FreeShelf();
   LoadPacks();
+}
+
+void MAHJONG_GAME_MANAGER::ReleaseForTitle() {
+  LEVELS_SCREEN_DATA& levels = levelsScreen;
+  for (int n = 0; n < LEVELS_SCREEN_DATA::kLevels; ++n) {
+    delete levels.thumbs[n];
+    levels.thumbs[n] = nullptr;
+    fShellFreeImage(levels.thumbImages[n]);
+    levels.thumbImages[n] = nullptr;
+  }
+  START_PANEL_DATA& start = startPanel;
+  for (KC_SPRITE** sprite : {&start.panel, &start.timeIcon, &start.stepIcon, &start.specialIcon, &start.moneyIcon}) {
+    delete *sprite;
+    *sprite = nullptr;
+  }
+  delete start.ok;
+  delete start.second;
+  start.ok = start.second = nullptr;
+  fGiveBackImages(start.images);
+  END_PANEL_DATA& end = endPanel;
+  delete end.panel;
+  delete end.next;
+  end.panel = nullptr;
+  end.next = nullptr;
+  fGiveBackImages(end.images);
+  // The last trophy announced, once its box is closed.
+  if (trophyBox == nullptr || !trophyBox->IsShowing()) FreeTrophyShelf();
+  else FreeShelf();
+  delete board;
+  board = nullptr;
+  // The flickers hold the hint frame; they start again on it when it is made anew.
+  tutorial.flicker.Stop();
+  hintFrames.tipActive = false;
+  fDropSprite(hintFrames.frame);
+  fDropSprite(pointsSprite);
+  fDropSprite(roomPicture);
+  if (kcRESOUCES != nullptr) kcRESOUCES->fClear();
 }
 
 void MAHJONG_GAME_MANAGER::RunUrl() {

@@ -246,6 +246,13 @@ class MAHJONG_GAME_MANAGER {
   void SlideMenuContentAway();
   // Frees every part of the pack, level, panel and shelf screens.
   void FreeProgressScreens();
+  // The pack page's buttons, pictures and sprites, their images given back.
+  void FreePacksPage();
+  // Going back to the title: the screens left behind (level thumbnails and
+  // room, start and end panels, shelf, the level's frames) give back their
+  // pictures and the loader lets go of every picture nobody holds. Each of
+  // those screens builds them again when it is entered next.
+  void ReleaseForTitle();
   // Level page (MAHJONG_GAME_MANAGER_LEVELS.cpp)
   void SetUpLevelPage();
   void UpdatePackScreen();
@@ -284,6 +291,8 @@ class MAHJONG_GAME_MANAGER {
   // Announces a trophy in the trophy box (the player has it once OK is pressed).
   void ShowTrophyMSG(int number);
   void FreeTrophyShelf();
+  // The shelf, its cards, page buttons and font; an announced trophy stays.
+  void FreeShelf();
   bool HaveTrophy(int number) const;
   // The rank check writes the rank the left panel shows into leftPanel
   // (rankTitle, nextRankXp, rankFlash, rankFlashTimer) and sizes its
@@ -349,6 +358,8 @@ class MAHJONG_GAME_MANAGER {
   // A sprite of the named picture (centred hot spot); the manager gives the
   // picture back to the loader when it ends. The caller owns the sprite.
   KOR::KC_SPRITE* fMakeSprite(const std::string& name);
+  // Deletes a sprite made by fMakeSprite and gives back its picture.
+  void fDropSprite(KOR::KC_SPRITE*& sprite);
 
   // --- state ----------------------------------------------------------------------
   int currentPack = 1;                        // 1-6; default 1

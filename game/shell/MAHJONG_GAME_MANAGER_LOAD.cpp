@@ -225,7 +225,9 @@ void MAHJONG_GAME_MANAGER::Initialize(int& percent) {
     case 50: percent = 60; return;
     case 60:
       fLog("LoadTrophies begin");
-      LoadTrophies();
+      // The shelf itself is built when it is opened: it holds the pictures
+      // of every trophy won, which the title has no use for.
+      if (trophyBox == nullptr) trophyBox = new STORE_MESSAGE_BOX(sounds);
       fLog("LoadTrophies end");
       percent = 70;
       return;

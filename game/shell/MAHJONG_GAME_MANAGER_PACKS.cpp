@@ -62,6 +62,9 @@ bool fFlashStep(KC_SPRITE* sprite, float timer, const MAHJONG_GAME_MANAGER::FLAS
 void MAHJONG_GAME_MANAGER::LoadPacks() {
   PACKS_SCREEN_DATA& screen = packsScreen;
   std::vector<KS_TEXTURE*>& images = screen.images;
+  // Built anew each time (the menus are rebuilt after every level): what the
+  // last build subscribed is given back first.
+  FreePacksPage();
   if (screen.lock == nullptr) screen.lock = fStripSprite(images, std::string(res_packbtn) + "Lock.png", 1);
   if (screen.lockFlash == nullptr) screen.lockFlash = fStripSprite(images, std::string(res_packbtn) + "Lock_flash.png", 1);
   if (screen.buttonFlash == nullptr) {
@@ -69,11 +72,6 @@ void MAHJONG_GAME_MANAGER::LoadPacks() {
   }
 
   const RankLadder ladder = fLadderOfSaveFile(savePath);
-  for (PACK_BTN& pack : screen.packs) {
-    delete pack.button;
-    delete pack.background;
-    pack = PACK_BTN{};
-  }
   for (int n = 0; n < PACKS_SCREEN_DATA::kPacks; ++n) {
     PACK_BTN& pack = screen.packs[n];
     const PACK_ENTRY& entry = ladder.packs[n];
@@ -150,19 +148,25 @@ void MAHJONG_GAME_MANAGER::SlideMenuContentAway() {
   }
 }
 
-void MAHJONG_GAME_MANAGER::FreeProgressScreens() {
+void MAHJONG_GAME_MANAGER::FreePacksPage() {
   PACKS_SCREEN_DATA& packs = packsScreen;
   for (PACK_BTN& pack : packs.packs) {
     delete pack.button;
     delete pack.background;
     pack = PACK_BTN{};
   }
+  // The flicker holds the glow.
+  packs.glowFlicker.Stop();
   for (KC_SPRITE** sprite : {&packs.glow, &packs.lock, &packs.lockFlash, &packs.buttonFlash, &packs.rankBack,
                              &packs.nameBack, &packs.moneyBack, &packs.star}) {
     delete *sprite;
     *sprite = nullptr;
   }
   fGiveBackImages(packs.images);
+}
+
+void MAHJONG_GAME_MANAGER::FreeProgressScreens() {
+  FreePacksPage();
 
   LEVELS_SCREEN_DATA& levels = levelsScreen;
   for (int n = 0; n < LEVELS_SCREEN_DATA::kLevels; ++n) {

@@ -174,13 +174,18 @@ void MAHJONG_GAME_MANAGER::ResetLevelCounters() {
 
 void MAHJONG_GAME_MANAGER::FreeTrophyShelf() {
   TROPHY_SHELF_DATA& shelf = trophyShelf;
+  if (shownTrophy == shelf.announced) shownTrophy = nullptr;
+  delete shelf.announced;
+  shelf.announced = nullptr;
+  FreeShelf();
+}
+
+void MAHJONG_GAME_MANAGER::FreeShelf() {
+  TROPHY_SHELF_DATA& shelf = trophyShelf;
   for (TROPHY*& card : shelf.cards) {
     delete card;
     card = nullptr;
   }
-  if (shownTrophy == shelf.announced) shownTrophy = nullptr;
-  delete shelf.announced;
-  shelf.announced = nullptr;
   delete shelf.shelf;
   delete shelf.pageNext;
   delete shelf.pagePrevious;
@@ -265,7 +270,12 @@ void MAHJONG_GAME_MANAGER::SlideTrophyShelfIn() {
 
 void MAHJONG_GAME_MANAGER::UpdateTrophiesScreen() {
   TROPHY_SHELF_DATA& shelf = trophyShelf;
-  if (shelf.shelf == nullptr) return;
+  if (shelf.shelf == nullptr) {
+    // Built when the screen is entered; without one there is nothing to
+    // slide away before the next screen.
+    if (requestedScreen != currentScreen) SwitchTonewGameState();
+    return;
+  }
   const float w = static_cast<float>(fShellWindowSize().x);
   if (pageSlide.active) {
     if (pageSlide.elapsed == 0.0f) shelf.slideLast = pageSlide.startValue;
