@@ -411,18 +411,15 @@ void ScreenReview::Trophies(const Canvas& c) const {
   LeftPanel(c, 1);
   Say(c, Text("trophies_name", "Trophies"), "big", 512 + 65, 50, kGolden);
   const int shown[6] = {1, 4, 9, 15, 0, 24};
-  const char* titles[6] = {"Copper Purse", "First Steps", "Lotus in Bloom", "Busy Hands", "", "Star Gazer"};
-  const char* text[6] = {"Earn a total score\nof more than 99 999.", "Gain the experience\nthat opens the second pack.",
-                         "Complete the last level\nof Flourishing Lotus.", "Remove more than\n999 pairs of tiles.", "",
-                         "Win three stars with\nmore than 29 levels."};
   for (int i = 0; i < 6; ++i) {
     const double x = i % 2 ? 741 : 415, y = 252 + (i / 2) * 200;
     char name[32];
     std::snprintf(name, sizeof name, "trophy%02d.png", shown[i]);
     Put(c, shown[i] ? name : "concealed.png", x, y, kBottomCentre);
     if (shown[i]) {
-      Say(c, titles[i], "bold", x + 90, y - 105, kWhite, 0);
-      Say(c, text[i], "regular", x + 90, y - 55, kGolden, 0);
+      const std::string number = std::to_string(shown[i]);
+      Say(c, Text("trophy_title_" + number, ""), "bold", x + 90, y - 105, kWhite, 0);
+      Say(c, Text("tr" + number, ""), "regular", x + 90, y - 55, kGolden, 0);
     }
   }
   Put(c, "RightPoint_smoll.png", 610, 768 - 37);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <map>
 
 #include "DataSet.h"
@@ -119,4 +120,49 @@ TEST(DatagenStrings, SourceFormatErrorsAreCaught) {
   const std::string sheet = good.ToSpreadsheet();
   EXPECT_NE(sheet.find("<Cell><Data ss:Type=\"String\">a b</Data></Cell><Cell><Data ss:Type=\"String\">One&#10;Two 50%%"),
             std::string::npos);
+}
+
+// Every line of a trophy's card must fit its column on the trophy shelf at the
+// game's 1024 x 768: a title in the bold font, a description line in the
+// regular one, measured the way the game draws them (glyph box less the
+// spacing the game sets for that font). A line too long ran under the next
+// cup or past the window's edge.
+TEST(DatagenStrings, TrophyCardsFitTheirShelfColumn) {
+  int columns = 0;
+  const auto table = ReadTable(columns);
+  const auto advances = [](const char* fnt) {
+    std::map<int, int> widths;
+    const std::string* desc = DataSet::Get().Find(fnt);
+    pugi::xml_document doc;
+    EXPECT_TRUE(desc && doc.load_buffer(desc->data(), desc->size())) << fnt;
+    for (pugi::xml_node c : doc.child("font").child("chars").children("char"))
+      widths[c.attribute("id").as_int()] = c.attribute("width").as_int();
+    return widths;
+  };
+  const auto regular = advances("data/fonts/regular.fnt");
+  const auto bold = advances("data/fonts/bold.fnt");
+  const auto widest = [](const std::map<int, int>& font, int spacing, const std::string& text) {
+    int widest = 0, pen = 0;
+    for (unsigned char c : text) {
+      if (c == '\n') {
+        pen = 0;
+        continue;
+      }
+      const auto it = font.find(c);
+      EXPECT_NE(it, font.end()) << "no glyph " << int(c) << " in '" << text << "'";
+      if (it != font.end()) pen += it->second + spacing;
+      widest = std::max(widest, pen);
+    }
+    return widest;
+  };
+  // The right column's text starts at 831 (the cup at 741, text 90 to its
+  // right) and the window ends at 1024; the left column's text has as much
+  // room before the right column's cup.
+  constexpr int kRoom = 1024 - 831 - 8;
+  for (int n = 1; n <= 26; ++n) {
+    const std::string title = table.at("trophy_title_" + std::to_string(n));
+    const std::string text = table.at("tr" + std::to_string(n));
+    EXPECT_LE(widest(bold, -3, title), kRoom) << title;
+    EXPECT_LE(widest(regular, -8, text), kRoom) << text;
+  }
 }
