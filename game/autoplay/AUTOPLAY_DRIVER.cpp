@@ -215,6 +215,12 @@ void AUTOPLAY_DRIVER::OnBoard() {
     tiles.push_back(tile);
     shown.push_back(chip);
   }
+  // Only the board's answer counts as progress: a click that takes no tile
+  // (and a shuffle that never comes) ends the run as stuck.
+  if (tiles.size() != boardTiles) {
+    boardTiles = tiles.size();
+    lastChange = step;
+  }
   const AUTOPLAY_PAIR pair = fAutoplayFindPair(tiles, selected);
   if (pair.found()) {
     const int target = selected == pair.first ? pair.second : pair.first;
@@ -222,7 +228,6 @@ void AUTOPLAY_DRIVER::OnBoard() {
     if (point.found) {
       shuffleTries = 0;
       ClickAt(point.x, point.y, 2);
-      lastChange = step;
       return;
     }
   }

@@ -79,6 +79,7 @@ class AUTOPLAY_DRIVER {
   int64_t levelStart = 0;
   int shuffles = 0;
   int shuffleTries = 0;                     // shuffle clicks since the last pair
+  size_t boardTiles = 0;                    // tiles in play at the last look; a change is progress
   int restarts = 0;
   bool levelEnded = false;                  // its end was logged
   int levelsWon = 0;                        // pack mode: levels of the pack won in this run

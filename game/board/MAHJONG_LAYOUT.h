@@ -243,7 +243,8 @@ class MAHJONG_LAYOUT {
   SLIDE_ROBOT showSlide;              // slide-in, one level at a time
   SLIDE_ROBOT hideSlide;              // slide-out, all levels together
   int slideLevel = 0;                 // level sliding in; default 0
-  int referenceTile = 0;              // index of the tile whose y drives its level; default 0
+  float slideFrom = 0.0f;             // the running slide's start value; default 0
+  float slideMoved = 0.0f;            // how far it has moved the tiles so far; default 0
   float layerDelayTimer = 0.0f;       // default 0
   float speedup = 0.0f;               // added to later levels' slide time after a click; default 0
   std::vector<KOR::KC_BASE*> bots;    // running twitch bots, owned; default empty

@@ -135,15 +135,17 @@ void MAHJONG_LAYOUT::StartShowLevel() {
     chip->homePos.y -= lift;
   }
   slideLevel = 0;
-  referenceTile = 0;
   // Nothing to slide: the slide is over before it starts.
   if (chips.empty()) {
     showSlide.Stop();
     speedup = 0.0f;
     return;
   }
-  const float y = chips.front()->pos.y;
-  showSlide.Start(y, y + h, show_level_time);
+  // The slides move the tiles by the distance covered, never to a tile's
+  // place: a taken tile still in flight keeps its own path, and a slide
+  // steered by it would carry the others off the screen.
+  slideFrom = slideMoved = 0.0f;
+  showSlide.Start(0.0f, h, show_level_time);
 }
 
 void MAHJONG_LAYOUT::UpdateShowRobot() {
@@ -158,28 +160,20 @@ void MAHJONG_LAYOUT::UpdateShowRobot() {
     layerDelayTimer += KOR::sfDt;
     return;
   }
-  const float v = showSlide.Update(KOR::sfDt);
-  if (referenceTile >= static_cast<int>(chips.size())) referenceTile = 0;
-  const float r = chips[static_cast<size_t>(referenceTile)]->pos.y;
+  const float step = showSlide.Update(KOR::sfDt) - slideFrom - slideMoved;
+  slideMoved += step;
   for (MAHJONG_CHIP* chip : chips) {
     if (chip->level == slideLevel) {
-      chip->pos.y += v - r;
-      chip->homePos.y += v - r;
+      chip->pos.y += step;
+      chip->homePos.y += step;
     }
   }
   if (showSlide.active) return;
   if (slideLevel < topLevel) {
     ++slideLevel;
-    float e = 0.0f;
-    for (size_t i = 0; i < chips.size(); ++i) {
-      if (chips[i]->level == slideLevel) {
-        referenceTile = static_cast<int>(i);
-        e = chips[i]->pos.y;
-        break;
-      }
-    }
     const float h = static_cast<float>(fBoardScreenSize().y);
-    showSlide.Start(e, e + h, show_level_time + speedup);
+    slideFrom = slideMoved = 0.0f;
+    showSlide.Start(0.0f, h, show_level_time + speedup);
     layerDelayTimer = 0.0f;
   } else {
     speedup = 0.0f;
@@ -191,15 +185,16 @@ void MAHJONG_LAYOUT::StartHideRobot() {
     hideSlide.Stop();
     return;
   }
-  const float y = chips.front()->pos.y;
-  hideSlide.Start(y, y + static_cast<float>(fBoardScreenSize().y), hide_level_time);
+  slideFrom = slideMoved = 0.0f;
+  hideSlide.Start(0.0f, static_cast<float>(fBoardScreenSize().y), hide_level_time);
 }
 
 bool MAHJONG_LAYOUT::UpdateHideLvlRobot() {
   if (hideSlide.active && chips.empty()) hideSlide.Stop();
   if (hideSlide.active) {
-    const float v = hideSlide.Update(KOR::sfDt);
-    MoveChipsY(chips, v - chips.front()->pos.y);
+    const float step = hideSlide.Update(KOR::sfDt) - slideFrom - slideMoved;
+    slideMoved += step;
+    MoveChipsY(chips, step);
     return false;
   }
   if (pendingShuffle) RedealAfterSlide();

@@ -118,6 +118,39 @@ TEST_F(PLAY, SlideInLevelByLevelAndAClickSpeedsUpTheLaterLevels) {
   for (MAHJONG_CHIP* c : board->chips) EXPECT_NEAR(c->pos.y, home[c], 0.01f);
 }
 
+TEST_F(PLAY, SlidesAfterAShuffleBringTheTilesHomeWhileATakenPairIsStillInFlight) {
+  // The game may shuffle while the last pair taken still flies off: its
+  // flight sets its own place every step, and the slides must not follow it.
+  fLoadLevel(*board, fLevelXml(fSpacedRow({"", "", "", ""})));
+  std::map<MAHJONG_CHIP*, float> home;
+  for (MAHJONG_CHIP* c : board->chips) home[c] = c->pos.y;
+  board->RemovePair(board->chips[0], board->chips[1]);
+  const auto flying = [&] {
+    for (MAHJONG_CHIP* c : board->chips) {
+      if (c->removing) c->pos.y = 50.0f;
+    }
+  };
+  KOR::sfDt = 0.05f;
+  board->layerDelay = 0.0f;
+  board->StartHideRobot();
+  for (int i = 0; i < 200 && board->hideSlide.active; ++i) {
+    board->UpdateHideLvlRobot();
+    flying();
+  }
+  for (MAHJONG_CHIP* c : board->chips) {
+    if (!c->removing) EXPECT_NEAR(c->pos.y, home[c] + 768.0f, 0.01f) << "below the screen";
+  }
+  board->StartShowLevel();
+  for (int i = 0; i < 200 && board->showSlide.active; ++i) {
+    board->UpdateShowRobot();
+    flying();
+  }
+  EXPECT_FALSE(board->showSlide.active);
+  for (MAHJONG_CHIP* c : board->chips) {
+    if (!c->removing) EXPECT_NEAR(c->pos.y, home[c], 0.01f) << "back home";
+  }
+}
+
 TEST_F(PLAY, StartShowLevelLiftsTilesBelowTheScreenByTwoScreens) {
   fLoadLevel(*board, fLevelXml(fSpacedRow({"", ""})));
   board->chips[0]->SetPos(100.0f, 900.0f);
