@@ -138,7 +138,9 @@ TEST_F(PLAY, SlidesAfterAShuffleBringTheTilesHomeWhileATakenPairIsStillInFlight)
     flying();
   }
   for (MAHJONG_CHIP* c : board->chips) {
-    if (!c->removing) EXPECT_NEAR(c->pos.y, home[c] + 768.0f, 0.01f) << "below the screen";
+    if (!c->removing) {
+      EXPECT_NEAR(c->pos.y, home[c] + 768.0f, 0.01f) << "below the screen";
+    }
   }
   board->StartShowLevel();
   for (int i = 0; i < 200 && board->showSlide.active; ++i) {
@@ -147,7 +149,9 @@ TEST_F(PLAY, SlidesAfterAShuffleBringTheTilesHomeWhileATakenPairIsStillInFlight)
   }
   EXPECT_FALSE(board->showSlide.active);
   for (MAHJONG_CHIP* c : board->chips) {
-    if (!c->removing) EXPECT_NEAR(c->pos.y, home[c], 0.01f) << "back home";
+    if (!c->removing) {
+      EXPECT_NEAR(c->pos.y, home[c], 0.01f) << "back home";
+    }
   }
 }
 

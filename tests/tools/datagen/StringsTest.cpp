@@ -142,7 +142,7 @@ TEST(DatagenStrings, TrophyCardsFitTheirShelfColumn) {
   const auto regular = advances("data/fonts/regular.fnt");
   const auto bold = advances("data/fonts/bold.fnt");
   const auto widest = [](const std::map<int, int>& font, int spacing, const std::string& text) {
-    int widest = 0, pen = 0;
+    int most = 0, pen = 0;
     for (unsigned char c : text) {
       if (c == '\n') {
         pen = 0;
@@ -151,9 +151,9 @@ TEST(DatagenStrings, TrophyCardsFitTheirShelfColumn) {
       const auto it = font.find(c);
       EXPECT_NE(it, font.end()) << "no glyph " << int(c) << " in '" << text << "'";
       if (it != font.end()) pen += it->second + spacing;
-      widest = std::max(widest, pen);
+      most = std::max(most, pen);
     }
-    return widest;
+    return most;
   };
   // The right column's text starts at 831 (the cup at 741, text 90 to its
   // right) and the window ends at 1024; the left column's text has as much
