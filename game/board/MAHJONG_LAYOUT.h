@@ -115,6 +115,9 @@ class MAHJONG_LAYOUT {
   void RestartGame(const std::string& name);
   // One update step; a result code of BoardResults.h.
   int fUpdate();
+  // After the level's end: the tiles still flying off finish their way (the
+  // last gold pair can land while the pair taken after it has just left).
+  void UpdateLeavingTiles(float dt);
   bool PlayerBonus(int id);
   void CalcAvailableBonuses();
   bool LevelComplete();
@@ -243,7 +246,6 @@ class MAHJONG_LAYOUT {
   SLIDE_ROBOT showSlide;              // slide-in, one level at a time
   SLIDE_ROBOT hideSlide;              // slide-out, all levels together
   int slideLevel = 0;                 // level sliding in; default 0
-  float slideFrom = 0.0f;             // the running slide's start value; default 0
   float slideMoved = 0.0f;            // how far it has moved the tiles so far; default 0
   float layerDelayTimer = 0.0f;       // default 0
   float speedup = 0.0f;               // added to later levels' slide time after a click; default 0

@@ -144,7 +144,7 @@ void MAHJONG_LAYOUT::StartShowLevel() {
   // The slides move the tiles by the distance covered, never to a tile's
   // place: a taken tile still in flight keeps its own path, and a slide
   // steered by it would carry the others off the screen.
-  slideFrom = slideMoved = 0.0f;
+  slideMoved = 0.0f;
   showSlide.Start(0.0f, h, show_level_time);
 }
 
@@ -160,7 +160,7 @@ void MAHJONG_LAYOUT::UpdateShowRobot() {
     layerDelayTimer += KOR::sfDt;
     return;
   }
-  const float step = showSlide.Update(KOR::sfDt) - slideFrom - slideMoved;
+  const float step = showSlide.Update(KOR::sfDt) - slideMoved;
   slideMoved += step;
   for (MAHJONG_CHIP* chip : chips) {
     if (chip->level == slideLevel) {
@@ -172,7 +172,7 @@ void MAHJONG_LAYOUT::UpdateShowRobot() {
   if (slideLevel < topLevel) {
     ++slideLevel;
     const float h = static_cast<float>(fBoardScreenSize().y);
-    slideFrom = slideMoved = 0.0f;
+    slideMoved = 0.0f;
     showSlide.Start(0.0f, h, show_level_time + speedup);
     layerDelayTimer = 0.0f;
   } else {
@@ -185,14 +185,14 @@ void MAHJONG_LAYOUT::StartHideRobot() {
     hideSlide.Stop();
     return;
   }
-  slideFrom = slideMoved = 0.0f;
+  slideMoved = 0.0f;
   hideSlide.Start(0.0f, static_cast<float>(fBoardScreenSize().y), hide_level_time);
 }
 
 bool MAHJONG_LAYOUT::UpdateHideLvlRobot() {
   if (hideSlide.active && chips.empty()) hideSlide.Stop();
   if (hideSlide.active) {
-    const float step = hideSlide.Update(KOR::sfDt) - slideFrom - slideMoved;
+    const float step = hideSlide.Update(KOR::sfDt) - slideMoved;
     slideMoved += step;
     MoveChipsY(chips, step);
     return false;

@@ -357,6 +357,12 @@ void MAHJONG_LAYOUT::UpdateRemoving(float dt, bool& erased, bool& complete) {
   }
 }
 
+void MAHJONG_LAYOUT::UpdateLeavingTiles(float dt) {
+  bool erased = false;
+  bool complete = false;
+  UpdateRemoving(dt, erased, complete);
+}
+
 void MAHJONG_LAYOUT::UpdateHover(float mouseX, float mouseY, bool inFrame) {
   // Worked out afresh every step from the tiles that are still in play, so
   // nothing remembers a tile that has been taken.

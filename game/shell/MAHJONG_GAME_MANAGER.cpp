@@ -382,13 +382,7 @@ void MAHJONG_GAME_MANAGER::LoadMenus() {
 }
 
 void MAHJONG_GAME_MANAGER::ReleaseForTitle() {
-  LEVELS_SCREEN_DATA& levels = levelsScreen;
-  for (int n = 0; n < LEVELS_SCREEN_DATA::kLevels; ++n) {
-    delete levels.thumbs[n];
-    levels.thumbs[n] = nullptr;
-    fShellFreeImage(levels.thumbImages[n]);
-    levels.thumbImages[n] = nullptr;
-  }
+  FreeLevelThumbs();
   START_PANEL_DATA& start = startPanel;
   for (KC_SPRITE** sprite : {&start.panel, &start.timeIcon, &start.stepIcon, &start.specialIcon, &start.moneyIcon}) {
     delete *sprite;

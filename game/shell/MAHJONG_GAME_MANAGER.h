@@ -259,6 +259,8 @@ class MAHJONG_GAME_MANAGER {
   void RenderPackScreen();
   // The twenty level buttons and the page buttons, placed off screen.
   void LoadLevelButtons();
+  // The level thumbnails deleted and their pictures given back.
+  void FreeLevelThumbs();
   // The current pack's twenty thumbnails (the previous ones given back).
   void LoadLevelBtnsBacks();
   // The level glow onto that level's button.

@@ -111,7 +111,10 @@ void MAHJONG_GAME_MANAGER::UpdateEndLevelScreen() {
   const KS_POINT window = fShellWindowSize();
   const float time = fade_in_out_time;
   fBoardAnimate();
-  if (board != nullptr) board->menu->UpdateEffects(sfDt);
+  if (board != nullptr) {
+    board->UpdateLeavingTiles(sfDt);
+    board->menu->UpdateEffects(sfDt);
+  }
   const bool throughMask = requestedScreen == END_COMICS || requestedScreen == PACKS_SCREEN;
 
   if (throughMask && end.maskIn) {

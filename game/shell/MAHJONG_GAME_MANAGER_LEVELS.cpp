@@ -3,7 +3,7 @@
 // player's next level, the flash of a level that just opened, and choosing
 // a level (the board is dealt and the start panel comes next).
 //
-// Sections: building (LoadLevelButtons, LoadLevelBtnsBacks, SetUpLevelPage),
+// Sections: building (LoadLevelButtons, FreeLevelThumbs, LoadLevelBtnsBacks, SetUpLevelPage),
 // one step (UpdatePackScreen), drawing (RenderPackScreen).
 #include <string>
 
@@ -67,7 +67,7 @@ void MAHJONG_GAME_MANAGER::LoadLevelButtons() {
   if (screen.unlockFlash == nullptr) screen.unlockFlash = fStripSprite(screen.images, std::string(res_levelbtn) + "flash.png", 1);
 }
 
-void MAHJONG_GAME_MANAGER::LoadLevelBtnsBacks() {
+void MAHJONG_GAME_MANAGER::FreeLevelThumbs() {
   LEVELS_SCREEN_DATA& screen = levelsScreen;
   for (int n = 0; n < LEVELS_SCREEN_DATA::kLevels; ++n) {
     delete screen.thumbs[n];
@@ -78,6 +78,11 @@ void MAHJONG_GAME_MANAGER::LoadLevelBtnsBacks() {
       screen.thumbImages[n] = nullptr;
     }
   }
+}
+
+void MAHJONG_GAME_MANAGER::LoadLevelBtnsBacks() {
+  LEVELS_SCREEN_DATA& screen = levelsScreen;
+  FreeLevelThumbs();
   if (kcRESOUCES != nullptr) kcRESOUCES->fClear();
   for (int n = 0; n < LEVELS_SCREEN_DATA::kLevels; ++n) {
     const std::string name = std::string(res_bgnd) + "Levels/" + std::to_string(currentPack) + "/" +

@@ -226,3 +226,26 @@ TEST_F(PLAY, AFlightOfNoLengthLandsAtOnce) {
   board->RemovePair(gold[0], gold[1]);
   EXPECT_EQ(StepUntilCode(3), board_level_complete);
 }
+
+// The level ends when the last gold tile lands; a pair taken just before
+// stayed frozen in its flight behind the end panel, its shadow still on its
+// place on the board. After the end the leaving tiles finish their way.
+TEST_F(PLAY, TilesStillFlyingAtTheLevelsEndFinishTheirWay) {
+  Start(fLevelXml(fSpacedRow({R"(type="3" fixed="1" isspecial="1")", R"(type="3" fixed="1" isspecial="1")",
+                              R"(type="5" fixed="1")", R"(type="5" fixed="1")", R"(type="6" fixed="1")",
+                              R"(type="6" fixed="1")"})));
+  std::vector<MAHJONG_CHIP*> gold;
+  std::vector<MAHJONG_CHIP*> plain;
+  for (MAHJONG_CHIP* c : board->chips) (c->special ? gold : plain).push_back(c);
+  ASSERT_EQ(gold.size(), 2u);
+  board->RemovePair(gold[0], gold[1]);
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(Step(), board_nothing);
+  board->RemovePair(plain[0], plain[1]);
+  ASSERT_EQ(StepUntilCode(60), board_level_complete);
+  ASSERT_EQ(board->chips.size(), 4u);
+  EXPECT_TRUE(plain[0]->removing && plain[1]->removing) << "the pair taken last is still in the air";
+
+  for (int i = 0; i < 60; ++i) board->UpdateLeavingTiles(1.0f / 60.0f);
+  ASSERT_EQ(board->chips.size(), 2u) << "the flying pair is gone, the untouched pair stays";
+  for (const MAHJONG_CHIP* c : board->chips) EXPECT_FALSE(c->removing);
+}
