@@ -67,7 +67,10 @@ KU_EVENT_ARG Init(KU_EVENT_ARG) {
   kcGAME->fpsLimit = consts.FPS_LIMIT;
   // Fewer steps per second of game time: the same play in a third of the
   // frames, which is most of a scripted run's cost on a software renderer.
-  if (_autoplayPlan.mode != AUTOPLAY_PLAN::none) kcGAME->upsLimit = _autoplayPlan.rate;
+  if (_autoplayPlan.mode != AUTOPLAY_PLAN::none) {
+    kcGAME->upsLimit = _autoplayPlan.rate;
+    kcGAME->fixedDrawEvery = _autoplayPlan.drawEvery;
+  }
   kcGAME->fResOpen("data");
   kcGAME->fResOpen("data/fonts");
   kcGAME->fResOpen("data/surfaces");
@@ -192,6 +195,20 @@ KU_EVENT_ARG CloseMahjongWindow(KU_EVENT_ARG) {
   return 0;
 }
 
+// A whole number from lo to hi for an option; the error text otherwise.
+std::string fParseWhole(const std::string& value, const char* what, int lo, int hi, int& out) {
+  int number = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9' || number > 1000) return "'" + value + "' is not " + what;
+    number = number * 10 + (c - '0');
+  }
+  if (value.empty() || number < lo || number > hi) {
+    return "'" + value + "' is not " + what + " from " + std::to_string(lo) + " to " + std::to_string(hi);
+  }
+  out = number;
+  return {};
+}
+
 KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
   _sounds = nullptr;
   _music = nullptr;
@@ -222,14 +239,12 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
                            });
   kcGAME->commandLine.fAdd("--autoplay-rate", "UPS", "the scripted player's update steps a second (10-60, default 20)",
                            [](const std::string& value) -> std::string {
-                             int rate = 0;
-                             for (const char c : value) {
-                               if (c < '0' || c > '9' || rate > 1000) return "'" + value + "' is not a rate";
-                               rate = rate * 10 + (c - '0');
-                             }
-                             if (rate < 10 || rate > 60) return "'" + value + "' is not a rate from 10 to 60";
-                             _autoplayPlan.rate = rate;
-                             return {};
+                             return fParseWhole(value, "a rate", 10, 60, _autoplayPlan.rate);
+                           });
+  kcGAME->commandLine.fAdd("--autoplay-draw-every", "N",
+                           "while the scripted player plays, one step in N is drawn (1-10, default 1: every step)",
+                           [](const std::string& value) -> std::string {
+                             return fParseWhole(value, "a step count", 1, 10, _autoplayPlan.drawEvery);
                            });
   kcGAME->commandLine.fAdd("--autoplay-name", "NAME", "the name the scripted player types for a first player",
                            [](const std::string& value) -> std::string {

@@ -12,6 +12,7 @@ struct AUTOPLAY_PLAN {
   MODE mode = none;            // default none
   int pack = 1;                // pack mode: 1-6; default 1
   int rate = 20;               // update steps a second while it plays; default 20
+  int drawEvery = 1;           // one step in this many is drawn while it plays; default 1 (every step)
   int maxRestarts = 5;         // a level given up after this many restarts; default 5
   std::string playerName = "Robin";  // typed when the game has no player; default "Robin"
   std::string shotFolder;      // a shot of every screen entered goes here; default none

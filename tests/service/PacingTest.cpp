@@ -131,3 +131,19 @@ TEST_F(Pacing, SkippedUpdateStillFeedsTheFrameGateTheLastStep) {
   game.timeForRender();
   EXPECT_FLOAT_EQ(game.renderAccumulator, 0.04f);
 }
+
+TEST_F(Pacing, FixedStepSessionDrawsOneStepInTheGivenCount) {
+  const char* argv[] = {"game", "--fixed-step"};
+  ASSERT_TRUE(game.fReadCommandLine(2, argv));
+  for (const int every : {1, 3}) {
+    game.fixedDrawEvery = every;
+    game.fixedSteps = 0;
+    int drawn = 0;
+    for (int i = 0; i < 12; ++i) {
+      game.Update();
+      if (game.timeForRender()) ++drawn;
+    }
+    EXPECT_EQ(game.fixedSteps, 12) << "every pass runs a step";
+    EXPECT_EQ(drawn, 12 / every) << "one step in " << every;
+  }
+}
