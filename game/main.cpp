@@ -197,15 +197,11 @@ KU_EVENT_ARG CloseMahjongWindow(KU_EVENT_ARG) {
 
 // A whole number from lo to hi for an option; the error text otherwise.
 std::string fParseWhole(const std::string& value, const char* what, int lo, int hi, int& out) {
-  int number = 0;
-  for (const char c : value) {
-    if (c < '0' || c > '9' || number > 1000) return "'" + value + "' is not " + what;
-    number = number * 10 + (c - '0');
-  }
-  if (value.empty() || number < lo || number > hi) {
+  long long number = 0;
+  if (!KC_COMMAND_LINE::fWholeNumber(value, lo, hi, number)) {
     return "'" + value + "' is not " + what + " from " + std::to_string(lo) + " to " + std::to_string(hi);
   }
-  out = number;
+  out = static_cast<int>(number);
   return {};
 }
 

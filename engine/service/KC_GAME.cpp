@@ -186,7 +186,6 @@ bool KC_GAME::timeForUpdate() {
     // Every pass runs one step, as fast as the machine allows; the measured
     // rate follows the game clock so that it too is reproducible.
     updateAccumulator += session.fStepSeconds();
-    ++fixedSteps;
     return true;
   }
   updateAccumulator += pacing.fUpdate();
@@ -228,7 +227,7 @@ bool KC_GAME::timeForRender() {
   // Runs on every pass: when the update half was skipped, sfDt still holds
   // the last step and is counted once more.
   renderAccumulator += sfDt;
-  if (session.fFixedStep()) return fixedDrawEvery <= 1 || fixedSteps % fixedDrawEvery == 0;
+  if (session.fFixedStep()) return fixedDrawEvery <= 1 || session.fStepsRun() % fixedDrawEvery == 0;
   if (fpsLimit == 0) return true;
   const float target = (1.0f / static_cast<float>(fpsLimit)) * static_cast<float>(renderCount + 1);
   return !(target > renderAccumulator);

@@ -99,7 +99,6 @@ class KC_GAME : public KS_GAME_SERVICE {
   // scripted runs skip most pictures: drawing is most of their cost on a
   // software renderer, and the game's state does not depend on it.
   int fixedDrawEvery = 1;
-  int64_t fixedSteps = 0;          // update steps run in a fixed-step session
   SleepFn sleepFn;                 // how the update gate waits; the platform sleep by default
   KC_COMMAND_LINE commandLine;     // the engine's options, and the game's once it adds them
   KC_SESSION session;              // seed, fixed step, record and replay, shots, exit step

@@ -137,13 +137,13 @@ TEST_F(Pacing, FixedStepSessionDrawsOneStepInTheGivenCount) {
   ASSERT_TRUE(game.fReadCommandLine(2, argv));
   for (const int every : {1, 3}) {
     game.fixedDrawEvery = every;
-    game.fixedSteps = 0;
+    const int64_t before = game.session.fStepsRun();
     int drawn = 0;
     for (int i = 0; i < 12; ++i) {
       game.Update();
       if (game.timeForRender()) ++drawn;
     }
-    EXPECT_EQ(game.fixedSteps, 12) << "every pass runs a step";
+    EXPECT_EQ(game.session.fStepsRun() - before, 12) << "every pass runs a step";
     EXPECT_EQ(drawn, 12 / every) << "one step in " << every;
   }
 }
