@@ -146,8 +146,36 @@ void MAHJONG_GAME_MANAGER::LoadRoomPicture() {
 }
 
 bool MAHJONG_GAME_MANAGER::SavePlayer() {
-  if (player == nullptr || savePath.empty()) return false;
-  return player->SaveToXML(savePath.c_str());
+  if (player == nullptr) return false;
+  const bool saved = !savePath.empty() && player->SaveToXML(savePath.c_str());
+  fNoteSave(saved);
+  return saved;
+}
+
+void MAHJONG_GAME_MANAGER::fNoteSave(bool saved) {
+  if (saved) {
+    progressUnsaved = false;
+    saveFailTold = false;
+    return;
+  }
+  progressUnsaved = true;
+  fLog("the player's progress could not be saved; the game keeps it and saves it again with the next save");
+  if (saveFailTold) return;
+  saveFailTold = true;
+  saveNoticeDue = true;
+}
+
+bool MAHJONG_GAME_MANAGER::fUpdateSaveNotice() {
+  // The player list tells in its own box, over the list.
+  if (generalBox == nullptr || currentScreen == SELECT_PLAYER_SCREEN) return false;
+  if (saveNoticeDue && !generalBox->IsShowing()) {
+    const KS_POINT window = fShellWindowSize();
+    generalBox->ShowOK(msg_save_failed, Text("savefailed"), window.x / 2.0f, window.y / 2.0f);
+    saveNoticeDue = false;
+  }
+  if (!generalBox->IsShowing() || generalBox->GetQuestion() != msg_save_failed) return false;
+  if (generalBox->Update() == 1) generalBox->Hide();
+  return true;
 }
 
 void MAHJONG_GAME_MANAGER::PlaySound(const std::string& name) {
@@ -170,6 +198,8 @@ int MAHJONG_GAME_MANAGER::fUpdate() {
     if (trophyBox->Update() == 1) OnTrophyOK();
     return 0;
   }
+  // Like the trophy box, the notice of a failed save holds every screen.
+  if (fUpdateSaveNotice()) return 0;
   UpdateTutorial(false);
   switch (currentScreen) {
     case GAME_SCREEN: UpdateGame(); break;
@@ -177,13 +207,15 @@ int MAHJONG_GAME_MANAGER::fUpdate() {
     case END_COMICS: UpdateComics(); break;
     case TITLE_SCREEN: return UpdateTitleScreen();
     case SELECT_PLAYER_SCREEN: UpdateSelectPlayerScreen(); break;
+    // The column's update may enter the next screen (its slide-out ended);
+    // the screen it left then has no step of its own any more.
     case PACKS_SCREEN:
       UpdateLeftPanel();
-      UpdatePacksScreen();
+      if (currentScreen == PACKS_SCREEN) UpdatePacksScreen();
       break;
     case TROPHIES_SCREEN:
       UpdateLeftPanel();
-      UpdateTrophiesScreen();
+      if (currentScreen == TROPHIES_SCREEN) UpdateTrophiesScreen();
       break;
     case START_LEVEL_SCREEN:
       UpdateStartLevelScreen();
@@ -192,7 +224,7 @@ int MAHJONG_GAME_MANAGER::fUpdate() {
     case END_LEVEL_SCREEN: UpdateEndLevelScreen(); break;
     case PACK_SCREEN:
       UpdateLeftPanel();
-      UpdatePackScreen();
+      if (currentScreen == PACK_SCREEN) UpdatePackScreen();
       break;
     default: break;
   }
@@ -297,6 +329,10 @@ void MAHJONG_GAME_MANAGER::fMahjongFocusLost() {
 // --- entering a screen ------------------------------------------------------------------
 
 void MAHJONG_GAME_MANAGER::SwitchTonewGameState() {
+  // A request is entered once. On the menu screens the left panel's slide
+  // and the content's slide may end in the same step, and each hands over;
+  // the second call finds the request already entered.
+  if (requestedScreen == currentScreen) return;
   const float time = fade_in_out_time;
   const int offset = MAHJONG_CONSTS::GetInstance().panel_slide_offset;
   const GAME_STATE from = currentScreen;
@@ -310,6 +346,7 @@ void MAHJONG_GAME_MANAGER::SwitchTonewGameState() {
     // The profile keeps its true totals; only the shown figures count up.
     counting.Start(rememberedMoney, rememberedExperience, player->money, static_cast<int>(player->experience));
   }
+  fLog(std::string("screen ") + fGameStateName(requestedScreen) + " from " + fGameStateName(from));
   switch (requestedScreen) {
     case GAME_SCREEN:
       if (tutorial.running) NextTutMessage();

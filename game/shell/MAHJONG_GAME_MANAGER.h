@@ -230,19 +230,16 @@ class MAHJONG_GAME_MANAGER {
   // experience and the rank flash are leftPanel's fields, written by the
   // rank check too.
   void fSetExperienceBar(float fraction);
-  // Career, Trophies or Back asked for another screen: the present screen's
-  // content slides away; that screen's update enters the requested screen
-  // once its content has arrived.
-  void fLeaveMenuScreen();
   // Packs (MAHJONG_GAME_MANAGER_PACKS.cpp)
   void LoadPacks();
   void UpdatePacksScreen();
   void RenderPacksScreen();
   // The pack glow onto that pack's button.
   void GlowPack(int pack);
-  // For the left panel: the current menu screen's content (pack buttons,
-  // level buttons or the shelf) slides away; that screen's update calls
-  // SwitchTonewGameState() once it is away.
+  // Career, Trophies or Back asked for another screen: the current menu
+  // screen's content (pack buttons, level buttons or the shelf) slides from
+  // wherever it is (either page) to where that screen's update hands over,
+  // and that update calls SwitchTonewGameState() once it has arrived.
   void SlideMenuContentAway();
   // Frees every part of the pack, level, panel and shelf screens.
   void FreeProgressScreens();
@@ -354,8 +351,16 @@ class MAHJONG_GAME_MANAGER {
   // Replaces the room picture by the current pack's.
   void LoadRoomPicture();
   // Saves the current player to the save file (atomic); false when nothing
-  // was written.
+  // was written. Every save of progress goes through here or reports to
+  // fNoteSave: a failure keeps the progress in memory (the next save writes
+  // it whole) and tells the player once.
   bool SavePlayer();
+  // A save ended. A failure, the first since the last save that worked,
+  // makes the notice due; a save that works ends the failure.
+  void fNoteSave(bool saved);
+  // Shows a due notice in the general box once that box is free, and runs
+  // the box while it shows the notice; true while it holds the screen.
+  bool fUpdateSaveNotice();
   void PlaySound(const std::string& name);
   // A sprite of the named picture (centred hot spot); the manager gives the
   // picture back to the loader when it ends. The caller owns the sprite.
@@ -379,6 +384,9 @@ class MAHJONG_GAME_MANAGER {
   bool urlMissing = false;                    // "play.url" was not there; default false
   bool urlOpened = false;                     // RunUrl ran; default false
   bool urlCheck = true;                       // the exit link is checked and opened; default true
+  bool progressUnsaved = false;               // the last save failed: memory holds more than the file; default false
+  bool saveFailTold = false;                  // the player was told of that failure; default false
+  bool saveNoticeDue = false;                 // the notice waits for its box; default false
   std::string savePath;                       // the save file; default PlayerSavePath()
 
   // --- owned objects ---------------------------------------------------------------

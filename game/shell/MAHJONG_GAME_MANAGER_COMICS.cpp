@@ -170,7 +170,7 @@ void MAHJONG_GAME_MANAGER::UpdateStartComics() {
     requestedScreen = PACKS_SCREEN;
     screenFade.Start(blackMask, consts.comics_fadein_speed, false);
     if (player != nullptr) player->seenStartComics = true;
-    if (!SavePlayer()) fLog("comics: the player could not be saved");
+    SavePlayer();
     SwitchTonewGameState();
     CheckRankAndXP(true);
     return;
@@ -230,7 +230,7 @@ void MAHJONG_GAME_MANAGER::UpdateEndComics() {
     if (player != nullptr) {
       // Saved at once: a game closed now must not show the comics again.
       player->seenEndComics = true;
-      if (!SavePlayer()) fLog("comics: the player could not be saved");
+      SavePlayer();
     }
   }
 }

@@ -55,7 +55,11 @@ void MAHJONG_GAME_MANAGER::LevelComplete() {
   END_PANEL_DATA& end = endPanel;
   const KS_POINT window = fShellWindowSize();
   const float cx = window.x / 2.0f;
-  if (player != nullptr && fNoteLevelFinished(*player, currentPack, currentLevel, levelsScreen.justOpened)) {
+  // The board has saved the level's result already, but its save answers
+  // nobody: this one (the same profile, plus a level that opened) is the
+  // one whose failure the player hears of.
+  if (player != nullptr) {
+    fNoteLevelFinished(*player, currentPack, currentLevel, levelsScreen.justOpened);
     SavePlayer();
   }
   end.star = 1;

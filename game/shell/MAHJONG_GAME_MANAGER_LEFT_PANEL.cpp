@@ -229,7 +229,7 @@ int MAHJONG_GAME_MANAGER::UpdateLeftPanel() {
     }
     leaving = true;
   }
-  if (leaving) fLeaveMenuScreen();
+  if (leaving) SlideMenuContentAway();
   return 0;
 }
 
@@ -284,20 +284,5 @@ void MAHJONG_GAME_MANAGER::RenderLeftPanel() {
       const KS_VECTOR2 at = l.buttons[i]->fGetPos();
       boldFont->Render(at.x + 20.0f, at.y, Text(kButtonLabels[i]).c_str());
     }
-  }
-}
-
-// --- leaving -------------------------------------------------------------------------------------------
-
-void MAHJONG_GAME_MANAGER::fLeaveMenuScreen() {
-  const float time = fade_in_out_time;
-  switch (currentScreen) {
-    case PACKS_SCREEN: packsScreen.pageSlide.Start(packsScreen.firstX, 1650.0f, time); break;
-    case PACK_SCREEN:
-      pageSlide.Start(0.0f, 1200.0f, time);
-      screenFade.Start(blackMask, time, true);
-      break;
-    case TROPHIES_SCREEN: pageSlide.Start(0.0f, static_cast<float>(fShellWindowSize().x) + 1200.0f, time); break;
-    default: break;
   }
 }

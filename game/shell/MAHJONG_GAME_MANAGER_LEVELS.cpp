@@ -240,6 +240,9 @@ void MAHJONG_GAME_MANAGER::RenderPackScreen() {
   const MAHJONG_CONSTS& consts = MAHJONG_CONSTS::GetInstance();
   const KS_POINT window = fShellWindowSize();
   RenderRoomBackground();
+  // The mask darkens the room only: the level buttons, the page line and
+  // the column stay lit while the page fades in or out.
+  RenderBlackMask();
   if (regularFont != nullptr) {
     const std::u16string text = fPageText(*this, screen.page);
     const float textX = window.x / 2.0f + 65.0f;
@@ -277,6 +280,5 @@ void MAHJONG_GAME_MANAGER::RenderPackScreen() {
       star->fRender(at.x + 90.0f, at.y - 42.0f + 42.0f * static_cast<float>(k), 0.0f, 1.0f, 1.0f);
     }
   }
-  RenderBlackMask();
   RenderLeftPanel();
 }

@@ -250,7 +250,7 @@ void MAHJONG_GAME_MANAGER::UpdateOptionsPanel() {
       if (o.soundSlider != nullptr) player->soundVolume = fVolumeFromPercent(o.soundSlider->fGetPercent());
       if (o.musicSlider != nullptr) player->musicVolume = fVolumeFromPercent(o.musicSlider->fGetPercent());
       player->fullScreen = o.fullScreenBox != nullptr && o.fullScreenBox->fIsChecked();
-      if (!SavePlayer()) fLog("options: the settings could not be saved; they hold for this run");
+      SavePlayer();
     }
     SetUpSettings();
     screenFade.Start(darkBack, fade_in_out_time, false);

@@ -134,9 +134,9 @@ void MAHJONG_GAME_MANAGER::SlideMenuContentAway() {
   switch (currentScreen) {
     case PACKS_SCREEN: packsScreen.pageSlide.Start(packsScreen.firstX, PACKS_SCREEN_DATA::kHiddenX, time); break;
     case PACK_SCREEN:
-      if (levelsScreen.buttons[0] != nullptr) {
-        pageSlide.Start(levelsScreen.buttons[0]->fGetPos().x, LEVELS_SCREEN_DATA::kHiddenX, time);
-      }
+      // Level 1 is at 390 on page 1 and left of the window on page 2: the
+      // slide ends where the page hands over, whichever page it starts from.
+      pageSlide.Start(levelsScreen.firstX, LEVELS_SCREEN_DATA::kHiddenX, time);
       screenFade.Start(blackMask, time, true);
       break;
     case TROPHIES_SCREEN:
@@ -294,7 +294,6 @@ void MAHJONG_GAME_MANAGER::RenderPacksScreen() {
   const MAHJONG_CONSTS& consts = MAHJONG_CONSTS::GetInstance();
   RenderMenuBackground();
   fTitleScreen_Render_Particles();
-  RenderLeftPanel();
   if (screen.glow != nullptr && player != nullptr) screen.glow->fRender();
   bool rankNotPassed = true;
   for (const PACK_BTN& pack : screen.packs) {
@@ -343,6 +342,9 @@ void MAHJONG_GAME_MANAGER::RenderPacksScreen() {
   }
   if (regularFont != nullptr) regularFont->fSetColor(consts.golden_color);
   RenderBlackMask();
+  // Over the mask: the column stays lit while the packs fade to the level
+  // page, where it is drawn lit too.
+  RenderLeftPanel();
 }
 
 void MAHJONG_GAME_MANAGER::fCheatOpenPacks() {

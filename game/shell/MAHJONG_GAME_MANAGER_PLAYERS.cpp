@@ -126,6 +126,9 @@ void MAHJONG_GAME_MANAGER::FreePlayerList() {
 bool MAHJONG_GAME_MANAGER::CreatePlayer(const std::u16string& name) {
   if (player == nullptr) player = new PLAYER_PROFILE();
   const bool saved = AddNewPlayer(*player, name, savePath);
+  fNoteSave(saved);
+  // The title tells of a failure in its own box, before the comics.
+  saveNoticeDue = false;
   if (saved) {
     delete player;
     player = new PLAYER_PROFILE(savePath, u"");
@@ -236,6 +239,14 @@ void MAHJONG_GAME_MANAGER::UpdateSelectPlayerScreen() {
     return;
   }
 
+  // A failed save is told here, in the list's own box, once the box is free.
+  if (saveNoticeDue && !box->IsShowing()) {
+    box->nameEntry = false;
+    box->ShowOK(msg_save_failed, Text("savefailed"), w / 2.0f, h / 2.0f);
+    saveNoticeDue = false;
+    return;
+  }
+
   if (box->IsShowing() && box->nameEntry) {
     players.reload = true;
     if (players.textField != nullptr) {
@@ -264,6 +275,7 @@ void MAHJONG_GAME_MANAGER::UpdateSelectPlayerScreen() {
       const bool saved = AddNewPlayer(*player, typed, savePath);
       players.saveFailed = !saved;
       if (!saved) fLog("the new player could not be saved; it is kept and saved again with the next save");
+      fNoteSave(saved);
       box->Hide();
       box->nameEntry = false;
       if (players.textField != nullptr) players.textField->fClear();
@@ -271,7 +283,6 @@ void MAHJONG_GAME_MANAGER::UpdateSelectPlayerScreen() {
       AddPlayerRow(typed, y);
       players.selectionBar->fSetPos(w / 2.0f, y, 0.0f);
       PlacePlusButton();
-      if (!saved) box->ShowOK(msg_save_failed, Text("savefailed"), w / 2.0f, h / 2.0f);
     } else if (answer == 1) {
       if (players.textField != nullptr) players.textField->fSetFocus(true);
     } else if (answer == -1 && !players.rows.empty()) {
@@ -327,7 +338,9 @@ void MAHJONG_GAME_MANAGER::UpdateSelectPlayerScreen() {
       if (!lpname) lpname = last.append_attribute("lpname");
       lpname.set_value(fUtf16ToUtf8(chosen->name).c_str());
       players.chosenName = chosen->name;
-      if (SavePlayerDocument(doc, savePath)) fLog("SAVE ACCESS");
+      const bool saved = SavePlayerDocument(doc, savePath);
+      if (saved) fLog("SAVE ACCESS");
+      fNoteSave(saved);
     } else {
       players.chosenName = chosen->name;
     }
@@ -382,6 +395,15 @@ void MAHJONG_GAME_MANAGER::DeleteSelectedPlayer() {
       break;
     }
   }
+  // The file first: a player still in the file stays in the list (and
+  // stays the current player), and the player hears why.
+  const bool saved = SavePlayerDocument(doc, savePath);
+  fNoteSave(saved);
+  if (!saved) {
+    fLog("the player could not be deleted: the save file could not be written");
+    box->Hide();
+    return;
+  }
   if (player != nullptr) player->name.clear();
   const size_t index = static_cast<size_t>(selected - players.rows.data());
   delete players.rows[index].deleteButton;
@@ -398,7 +420,6 @@ void MAHJONG_GAME_MANAGER::DeleteSelectedPlayer() {
     if (SelectedPlayerRow() == nullptr) {
       players.selectionBar->fSetPos(w / 2.0f, players.rows.back().deleteButton->fGetPos().y, 0.0f);
     }
-    SavePlayerDocument(doc, savePath);
     box->Hide();
     return;
   }
@@ -409,7 +430,6 @@ void MAHJONG_GAME_MANAGER::DeleteSelectedPlayer() {
   if (box->noButton != nullptr) box->noButton->fSetNotActive();
   if (players.textField != nullptr) players.textField->fSetFocus(true);
   fLog("WORK!!!!!!");
-  SavePlayerDocument(doc, savePath);
 }
 
 // The list has slid out upwards: a changed choice rebuilds the player.
@@ -419,8 +439,13 @@ void MAHJONG_GAME_MANAGER::ClosePlayerList() {
   if (current != players.chosenName || players.reload) {
     players.reload = false;
     if (!players.saveFailed || current != players.chosenName) {
+      // Progress a failed save left in memory gets one more try before
+      // this profile goes (a deleted player has no name and is not saved).
+      if (progressUnsaved && player != nullptr && !player->name.empty()) SavePlayer();
       delete player;
-      player = new PLAYER_PROFILE(savePath, u"");
+      // By name: the file's last player is the choice only if writing the
+      // choice worked.
+      player = new PLAYER_PROFILE(savePath, players.chosenName);
     }
     UnloadMenus();
     LoadMenus();

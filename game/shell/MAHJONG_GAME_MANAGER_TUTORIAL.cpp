@@ -94,9 +94,12 @@ void MAHJONG_GAME_MANAGER::EndTutorial() {
   t.flicker.Stop();
   t.arrowTargets.clear();
   t.framePositions.clear();
-  if (player != nullptr) {
+  if (player != nullptr && player->tutorialShow) {
     player->tutorialShow = false;
     fLog(std::string("player->tutorial_show= ") + (player->tutorialShow ? "1" : "0"));
+    // A win ends the tutorial after the level's saves have run: without a
+    // save of its own the next start would teach the first level again.
+    SavePlayer();
   }
 }
 

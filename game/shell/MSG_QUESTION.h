@@ -17,6 +17,6 @@ enum MSG_QUESTION {
   msg_new_player,          // player selection: type a new name
   msg_delete_player,       // player selection: delete the player?
   msg_first_player,        // title: no player yet, type a name
-  msg_save_failed,         // title and player list: a new player could not be saved
+  msg_save_failed,         // a save of the player failed (told once; the progress stays in memory)
   MSG_QUESTION_COUNT
 };

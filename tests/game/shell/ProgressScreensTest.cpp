@@ -15,46 +15,9 @@
 
 namespace {
 
-const char* const kTables = R"(<?xml version="1.0"?>
-<lastplayer lpname="Ann"/>
-<ranks>
-	<rank xp="0" title="Candidate"/>
-	<rank xp="15" title="Novice"/>
-	<rank xp="35" title="Experienced"/>
-	<rank xp="55" title="Expert"/>
-	<rank xp="75" title="Master"/>
-	<rank xp="95" title="Grand Master"/>
-</ranks>
-<packs>
-	<pack id="1" name="Flourishing Lotus" rank="Candidate" price="0"/>
-	<pack id="2" name="Golden Shadoof" rank="Novice" price="0"/>
-	<pack id="3" name="Bamboo Coppice" rank="Experienced" price="0"/>
-	<pack id="4" name="Red Phoenix" rank="Expert" price="0"/>
-	<pack id="5" name="Branch of Sakura" rank="Master" price="0"/>
-	<pack id="6" name="Azure Dragon" rank="Grand Master" price="0"/>
-</packs>
-<player name="Ann" seen_start_comics="true" tutorial_show="false"/>
-)";
-
 class ProgressScreens : public ShellFixture {
  protected:
-  void Load(float experience = 0.0f) {
-    KOR_TEST::fWriteFile(folder / "player.xml", kTables);
-    LoadManager();
-    // The manager read the save path it was born with; the profile binds to ours.
-    manager->player->LoadFromXML(u"Ann", folder / "player.xml");
-    manager->player->experience = experience;
-    manager->LoadPacks();
-  }
-
-  // Steps until the screen is current (at most limit steps).
-  bool StepsUntil(GAME_STATE screen, int limit = 600) {
-    for (int i = 0; i < limit; ++i) {
-      if (manager->currentScreen == screen) return true;
-      Steps(*manager, 1);
-    }
-    return manager->currentScreen == screen;
-  }
+  void Load(float experience = 0.0f) { LoadWithAnn(experience); }
 
   // A board with one task of each kind given, as a level file would have it.
   void GiveBoard(int kind1, int value1, int kind2, int value2) {
@@ -63,18 +26,6 @@ class ProgressScreens : public ShellFixture {
     manager->board->task1Value = value1;
     manager->board->task2Kind = kind2;
     manager->board->task2Value = value2;
-  }
-
-  // A click released over a button: its area made 100 x 100 (no pictures
-  // here, so the area starts at the button's point).
-  void ReleaseOver(KOR::KC_AUTOBUTTON5* button) {
-    ASSERT_NE(button, nullptr);
-    button->m_area->m_size = 100.0f;
-    button->m_area->m_height = 100.0f;
-    const KOR::KS_VECTOR2 at = button->fGetPos();
-    input->mouse.current.x = static_cast<int>(at.x) + 10;
-    input->mouse.current.y = static_cast<int>(at.y) + 10;
-    Release(1);
   }
 
   std::string SaveFile() { return KOR_TEST::fReadFile(folder / "player.xml"); }

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "core/KorGlobals.h"
+#include "gui/KC_AUTOBUTTON5.h"
+#include "gui/KC_UI.h"
 #include "input/KC_INPUT.h"
 #include "progress/PLAYER_PROFILE.h"
 #include "shell/MAHJONG_CONSTS.h"
@@ -42,6 +44,72 @@ class ShellFixture : public ::testing::Test {
     // Loading leaves the fade time as fx_params.xml gives it (none here).
     fade_in_out_time = 0.5f;
     return seen;
+  }
+
+  // Writes a save file of the ranks, the packs and one player, Ann (who has
+  // seen the opening comics; extra attributes of her <player> element may be
+  // given), then loads the manager with Ann as its player.
+  void LoadWithAnn(float experience = 0.0f, const std::string& levels = "", const std::string& player = "") {
+    KOR_TEST::fWriteFile(folder / "player.xml", SaveFileWithAnn(levels, player));
+    LoadManager();
+    // The manager read the save path it was born with; the profile binds to ours.
+    manager->player->LoadFromXML(u"Ann", folder / "player.xml");
+    manager->player->experience = experience;
+    manager->LoadPacks();
+  }
+  static std::string SaveFileWithAnn(const std::string& levels, const std::string& player) {
+    return R"(<?xml version="1.0"?>
+<lastplayer lpname="Ann"/>
+<ranks>
+	<rank xp="0" title="Candidate"/>
+	<rank xp="15" title="Novice"/>
+	<rank xp="35" title="Experienced"/>
+	<rank xp="55" title="Expert"/>
+	<rank xp="75" title="Master"/>
+	<rank xp="95" title="Grand Master"/>
+</ranks>
+<packs>
+	<pack id="1" name="Flourishing Lotus" rank="Candidate" price="0"/>
+	<pack id="2" name="Golden Shadoof" rank="Novice" price="0"/>
+	<pack id="3" name="Bamboo Coppice" rank="Experienced" price="0"/>
+	<pack id="4" name="Red Phoenix" rank="Expert" price="0"/>
+	<pack id="5" name="Branch of Sakura" rank="Master" price="0"/>
+	<pack id="6" name="Azure Dragon" rank="Grand Master" price="0"/>
+</packs>
+<player name="Ann" seen_start_comics="true" tutorial_show="false" )" +
+           player + "><levels " + levels + "/></player>\n";
+  }
+
+  // Steps until the screen is current (at most limit steps).
+  bool StepsUntil(GAME_STATE screen, int limit = 600) {
+    for (int i = 0; i < limit; ++i) {
+      if (manager->currentScreen == screen) return true;
+      Steps(*manager, 1);
+    }
+    return manager->currentScreen == screen;
+  }
+
+  // A click released over a button: its area made 100 x 100 (no pictures
+  // here, so the area starts at the button's point).
+  void ReleaseOver(KOR::KC_AUTOBUTTON5* button) {
+    ASSERT_NE(button, nullptr);
+    button->m_area->m_size = 100.0f;
+    button->m_area->m_height = 100.0f;
+    const KOR::KS_VECTOR2 at = button->fGetPos();
+    input->mouse.current.x = static_cast<int>(at.x) + 10;
+    input->mouse.current.y = static_cast<int>(at.y) + 10;
+    Release(1);
+  }
+  // The same as a player's click: pressed over the button in one step,
+  // released in the next (a button reports its click on the release).
+  void ClickOn(KOR::KC_AUTOBUTTON5* button) {
+    ReleaseOver(button);
+    ClearKeys();
+    input->keys[1] = 1;
+    manager->fUpdate();
+    Release(1);
+    manager->fUpdate();
+    ClearKeys();
   }
 
   // Releases a key this step (its counter reads -1 until cleared).
