@@ -61,6 +61,9 @@ class KC_GUI_LINEBOX : public KC_GUI_OBJECT {
   KC_FONT* fGetFont() const { return m_font; }
   const KC_UI& fGetInputArea() const { return m_area; }
   KS_TRANSFORM3* fGetTextTransform() const { return m_textTransform; }
+  // The field's picture, drawn at the field's size: an owner whose picture
+  // is a strip of cells shows one of them over the whole field.
+  KC_SPRITE* fGetBackground() const { return m_background; }
 
  private:
   // The typing half of the key-down pass; true when a unit went in.

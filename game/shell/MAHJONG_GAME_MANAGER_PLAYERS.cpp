@@ -16,6 +16,7 @@
 #include "render/KC_SPRITE.h"
 #include "shell/MAHJONG_CONSTS.h"
 #include "shell/MAHJONG_GAME_MANAGER.h"
+#include "shell/MenuParts.h"
 #include "shell/PlayerListGeometry.h"
 #include "shell/ResourceFolders.h"
 #include "shell/SELECT_PLAYER_MSG_BOX.h"
@@ -171,6 +172,10 @@ void MAHJONG_GAME_MANAGER::LoadSelectPlayerScreeen() {
   players.box->nameExists = false;
   players.textField = new KC_GUI_LINEBOX(1, fTake(players.images, std::string(res_packbtn) + "PackName_button.png"),
                                          regularFont);
+  // The picture holds two name plates side by side; the field shows the
+  // first over its whole width, one field as the box's art expects (the
+  // width, and so the longest name, stays the picture's).
+  fShowCell(players.textField->fGetBackground(), 2, 0);
   players.textField->fSetInputArea(10.0f, 0.0f, 8.0f, 10.0f);
   players.textField->fSetMaxLen(kNameCap);
   players.box->textField = players.textField;

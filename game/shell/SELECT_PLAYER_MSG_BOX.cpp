@@ -8,6 +8,12 @@
 
 using namespace KOR;
 
+namespace {
+// The prompt's line, above the field (the field is 20 above the panel's
+// centre, the name-taken line 30 below it).
+constexpr float kPromptDy = -90.0f;
+}  // namespace
+
 void SELECT_PLAYER_MSG_BOX::SetPos(float x, float y) {
   STORE_MESSAGE_BOX::SetPos(x, y);
   if (textField != nullptr) {
@@ -33,6 +39,9 @@ void SELECT_PLAYER_MSG_BOX::Render(KC_FONT* font, const std::u16string& existsTe
   if (font != nullptr) font->fSetHotSpot(KETEC::HOT_CENTER);
   const KS_VECTOR2 at = GetPos();
   if (nameEntry && textField != nullptr) {
+    // One line above the field says what to type (the box's text, which
+    // every name entry sets to the prompt of the text table).
+    if (font != nullptr) font->Render(at.x, at.y + kPromptDy, text.c_str());
     KC_FONT* fieldFont = textField->fGetFont();
     const uint32_t saved = fieldFont != nullptr ? fieldFont->fGetColor() : 0u;
     if (fieldFont != nullptr) fieldFont->fSetColor(0xFF000000u);

@@ -17,8 +17,9 @@ class SELECT_PLAYER_MSG_BOX : public STORE_MESSAGE_BOX {
   // Hands the text field this step's update, typing and mouse movement; the
   // owner then calls Update().
   void fUpdate();
-  // Draws the box; in name-entry mode the text field in opaque black and,
-  // when the name is taken, existsText under it. Text is never formatted.
+  // Draws the box; in name-entry mode the box's text as a prompt above the
+  // text field, the field in opaque black and, when the name is taken,
+  // existsText under it. Text is never formatted.
   void Render(KOR::KC_FONT* font, const std::u16string& existsText);
 
   bool nameEntry = false;                     // shows the text field; default false
