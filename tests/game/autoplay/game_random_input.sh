@@ -3,7 +3,9 @@
 # each seed a run of STEPS steps of clicks (mostly on the buttons the screen
 # polls and on the board's tiles), keys, hostile typed text and focus
 # changes, odd seeds from a fresh documents folder (the first player named
-# by whatever gets typed), even ones from a save file with two players.
+# by whatever gets typed), even ones from a save file with two players;
+# seeds divisible by three start in a level of the first pack (--level), so
+# the board and what follows it are reached within a short run.
 # A run fails on
 #   - a crash or any exit status but 0, or a run that ended before its steps,
 #   - a sanitizer report,
@@ -69,9 +71,11 @@ for seed in "$@"; do
   log="$work/seed$seed.log"
   mkdir -p "$(dirname "$save")" "$shots"
   [ $((seed % 2)) -eq 0 ] && twoPlayers >"$save"
+  levelArgs=()
+  [ $((seed % 3)) -eq 0 ] && levelArgs=(--level "pk1lv$((seed % 20 + 1))")
   start=$SECONDS
   (cd "$work/game" && HOME="$home" XDG_DOCUMENTS_DIR="$home/Documents" PATH="$work/bin:$PATH" \
-    xvfb-run -a -s "-screen 0 1024x768x24" "$exe" --fixed-step --seed "$seed" --autoplay random \
+    xvfb-run -a -s "-screen 0 1024x768x24" "$exe" --fixed-step --seed "$seed" "${levelArgs[@]}" --autoplay random \
       --autoplay-steps "$steps" --autoplay-draw-every "$drawEvery" --autoplay-shots "$shots") >"$log" 2>&1
   status=$?
   echo "seed $seed: $((SECONDS - start)) s, $(grep '^random: screens' "$log")"
