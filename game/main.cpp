@@ -221,12 +221,17 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
                            });
   kcGAME->commandLine.fAdd("--autoplay", "PLAN",
                            "a scripted player plays: 'level' wins the --level level and closes; 'packN' goes from the "
-                           "title through the 20 levels of pack N and quits",
+                           "title through the 20 levels of pack N and quits; 'random' gives random input through "
+                           "every screen (seeded by --seed) for --autoplay-steps steps and closes",
                            [](const std::string& value) -> std::string {
                              if (!fParseAutoplayPlan(value, _autoplayPlan)) {
-                               return "'" + value + "' is not a plan (level, pack1 ... pack6)";
+                               return "'" + value + "' is not a plan (level, pack1 ... pack6, random)";
                              }
                              return {};
+                           });
+  kcGAME->commandLine.fAdd("--autoplay-steps", "N", "steps of random input before it closes (100-1000000, default 3000)",
+                           [](const std::string& value) -> std::string {
+                             return fParseWhole(value, "a step count", 100, 1000000, _autoplayPlan.steps);
                            });
   kcGAME->commandLine.fAdd("--autoplay-shots", "DIR", "the scripted player writes a picture of every screen there",
                            [](const std::string& value) -> std::string {

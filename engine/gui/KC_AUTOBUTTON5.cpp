@@ -9,7 +9,28 @@ namespace {
 KS_TEXTURE* loadTexture(const char* fileName) {
   return KC_RENDER::_context != nullptr ? KC_RENDER::_context->fTextureLoad(fileName) : nullptr;
 }
+
+bool s_recordPolls = false;
+// A screen polls a few dozen buttons a step; the cap keeps a reader that
+// stopped taking from growing the list without end.
+constexpr size_t kMostPolls = 512;
+
+std::vector<KC_AUTOBUTTON5::KS_POLL>& polls() {
+  static std::vector<KC_AUTOBUTTON5::KS_POLL> list;
+  return list;
+}
 }  // namespace
+
+void KC_AUTOBUTTON5::fRecordPolls(bool on) {
+  s_recordPolls = on;
+  polls().clear();
+}
+
+std::vector<KC_AUTOBUTTON5::KS_POLL> KC_AUTOBUTTON5::fTakePolls() {
+  std::vector<KS_POLL> taken;
+  taken.swap(polls());
+  return taken;
+}
 
 KC_AUTOBUTTON5::KC_AUTOBUTTON5(KS_TEXTURE* texture, KS_TRANSFORM3* transform, UI_TYPE type, float width,
                                float height) {
@@ -61,6 +82,10 @@ bool KC_AUTOBUTTON5::fMouseInside() const {
 }
 
 int KC_AUTOBUTTON5::fUpdate() {
+  if (s_recordPolls && polls().size() < kMostPolls) {
+    const KS_TRANSFORM3 at = m_transform->fGetAbsoluteTransform();
+    polls().push_back({at.pos.x, at.pos.y, m_state != KETEC::BTN_NOT_ACTIVE});
+  }
   switch (m_state) {
     case KETEC::BTN_NORMAL:
       if (!fMouseInside()) return 0;

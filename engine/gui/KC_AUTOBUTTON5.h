@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/KS_EVENT.h"
 #include "gui/KC_UI.h"
 #include "gui/KorGuiTypes.h"
@@ -43,6 +45,18 @@ class KC_AUTOBUTTON5 {
   float fGetHeight() const { return m_sprite->fGetHeight(); }
   KC_SPRITE* fGetSprite() const { return m_sprite; }
   KETEC::BTNSTATE fGetState() const { return m_state; }
+
+  // Where the polled buttons were: a test player aims its clicks at what the
+  // screen listens to. While recording, each poll notes the button's place
+  // and whether it took clicks; fTakePolls hands the notes over and forgets
+  // them. Off by default, when a poll notes nothing.
+  struct KS_POLL {
+    float x = 0.0f;       // absolute position (the area's centre); default 0
+    float y = 0.0f;       // default 0
+    bool active = false;  // not in the not-active state; default false
+  };
+  static void fRecordPolls(bool on);
+  static std::vector<KS_POLL> fTakePolls();
 
   bool m_leftPressed = false;                      // default false
   bool m_rightPressed = false;                     // default false

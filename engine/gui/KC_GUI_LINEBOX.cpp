@@ -108,12 +108,11 @@ float KC_GUI_LINEBOX::fLetterAdvance(char16_t c) const {
   return width != 0 ? m_font->fGetSize() * static_cast<float>(width + m_font->letterSpacing) : 0.0f;
 }
 
-bool KC_GUI_LINEBOX::fType() {
-  const char16_t c = GUI::fTypedChar();
+bool KC_GUI_LINEBOX::fType(int key, char16_t c) {
   if (c == 0 || c == kTab) return false;
   const int limit = std::min(m_maxLen, GUI::kTextCap);
   if (static_cast<int>(m_text.size()) >= limit) return false;
-  if (GUI::fIsSystemKey(GUI::fLastKey())) return false;
+  if (GUI::fIsSystemKey(key)) return false;
   if (!GUI::fIsTypeable(c, m_font) || !fIsAcceptableSymbol(c)) return false;
   // Two glyphs' room stays free, so the caret and the next letter never
   // cross the area's edge.
@@ -124,37 +123,45 @@ bool KC_GUI_LINEBOX::fType() {
   return true;
 }
 
+bool KC_GUI_LINEBOX::fEditKey(int key, char16_t unit) {
+  if (key != 0) {
+    m_caretVisible = true;
+    m_caretTimer = m_blinkTime;
+  }
+  switch (key) {
+    case kBackspace:
+      if (m_caret > 0) {
+        --m_caret;
+        m_text.erase(static_cast<size_t>(m_caret), 1);
+      }
+      return false;
+    case kLeft:
+      if (m_caret > 0) --m_caret;
+      return false;
+    case kRight:
+      if (m_caret < static_cast<int>(m_text.size())) ++m_caret;
+      return false;
+    case kDelete:
+      if (m_caret < static_cast<int>(m_text.size())) m_text.erase(static_cast<size_t>(m_caret), 1);
+      return false;
+    default:
+      return fType(key, unit);
+  }
+}
+
 KS_GUI_EVENT* KC_GUI_LINEBOX::OnKeyDown() {
   m_event.event = 0;
   if (GUI::fKeyDown(KEY_MOUSE_LEFT)) {
     m_focus = m_area.fTestPoint(static_cast<float>(*m_mouseX), static_cast<float>(*m_mouseY));
     if (m_focus) m_event.event = GUI_EVENT_PRESS;
-  } else if (m_focus) {
-    const int key = GUI::fLastKey();
-    if (key != 0) {
-      m_caretVisible = true;
-      m_caretTimer = m_blinkTime;
-    }
-    switch (key) {
-      case kBackspace:
-        if (m_caret > 0) {
-          --m_caret;
-          m_text.erase(static_cast<size_t>(m_caret), 1);
-        }
-        break;
-      case kLeft:
-        if (m_caret > 0) --m_caret;
-        break;
-      case kRight:
-        if (m_caret < static_cast<int>(m_text.size())) ++m_caret;
-        break;
-      case kDelete:
-        if (m_caret < static_cast<int>(m_text.size())) m_text.erase(static_cast<size_t>(m_caret), 1);
-        break;
-      default:
-        if (fType()) m_event.event = GUI_EVENT_CHANGE;
-        break;
-    }
+  }
+  // Every key of the step counts, in the order typed: a fast typist or a
+  // slow frame brings several into one step. A click into the field in the
+  // same step keeps them too.
+  if (m_focus) {
+    bool typed = false;
+    for (const KC_INPUT::KS_TYPED_KEY& k : GUI::fTypedKeys()) typed = fEditKey(k.key, k.text[0]) || typed;
+    if (typed && m_event.event == 0) m_event.event = GUI_EVENT_CHANGE;
   }
   return m_event.event != 0 ? &m_event : nullptr;
 }

@@ -66,8 +66,10 @@ class KC_GUI_LINEBOX : public KC_GUI_OBJECT {
   KC_SPRITE* fGetBackground() const { return m_background; }
 
  private:
-  // The typing half of the key-down pass; true when a unit went in.
-  bool fType();
+  // One key-down of the step: editing keys edit, others type their unit;
+  // true when a unit went in.
+  bool fEditKey(int key, char16_t unit);
+  bool fType(int key, char16_t c);
   float fLetterAdvance(char16_t c) const;
 
   std::u16string m_text;                 // default empty

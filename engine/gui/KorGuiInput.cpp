@@ -1,5 +1,7 @@
 #include "gui/KorGuiInput.h"
 
+#include <iterator>
+
 #include "core/KorGlobals.h"
 #include "input/KC_INPUT.h"
 
@@ -34,6 +36,16 @@ int fLastKey() {
 char16_t fTypedChar() {
   KC_INPUT* in = input();
   return in != nullptr ? in->typedChar[0] : 0;
+}
+
+std::vector<KC_INPUT::KS_TYPED_KEY> fTypedKeys() {
+  KC_INPUT* in = input();
+  if (in == nullptr) return {};
+  if (!in->typedKeys.empty() || in->lastKey == 0) return in->typedKeys;
+  KC_INPUT::KS_TYPED_KEY only;
+  only.key = in->lastKey;
+  for (size_t i = 0; i < std::size(only.text); ++i) only.text[i] = in->typedChar[i];
+  return {only};
 }
 
 bool fIsSystemKey(int key) {

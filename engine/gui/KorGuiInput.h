@@ -1,6 +1,9 @@
 #pragma once
 // How widgets read the input module: the mouse position they bind to and
 // the per-step state of the mouse buttons.
+#include <vector>
+
+#include "input/KC_INPUT.h"
 #include "math/KS_POINT.h"
 
 namespace KOR::GUI {
@@ -17,6 +20,11 @@ int fKey(int key);
 int fLastKey();
 // The first UTF-16 unit typed during the step, 0 when none.
 char16_t fTypedChar();
+// Every key-down and typed character of the step, in order. When the input
+// module's list is empty but its last key is set (written directly rather
+// than through its events), that key and the typed character are the one
+// entry.
+std::vector<KC_INPUT::KS_TYPED_KEY> fTypedKeys();
 // Editing and movement keys that never type a character.
 bool fIsSystemKey(int key);
 

@@ -1,5 +1,6 @@
 #include "input/KC_INPUT.h"
 
+#include <cstring>
 #include <string>
 
 #include "app/KC_APP.h"
@@ -12,6 +13,7 @@ namespace KOR {
 namespace {
 constexpr int kShift = 16;
 constexpr int kCaps = 20;
+constexpr int kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4;
 }  // namespace
 
 KC_INPUT* KC_INPUT::_context = nullptr;
@@ -36,6 +38,7 @@ int KC_INPUT::fUpdate() {
   mouse.previous = mouse.current;
   lastKey = 0;
   typedChar[0] = 0;
+  typedKeys.clear();
   for (int k = 0; k < 256; ++k) {
     if (keys[k] == -1) {
       keys[k] = 0;
@@ -58,8 +61,26 @@ int KC_INPUT::fEventKeyDown(int key) {
   } else {
     keys[key] = static_cast<int8_t>(keys[key] <= 120 ? keys[key] + 1 : 2);
   }
-  if (!fIsSystemKey(key)) KC_APP::fGetKeyUnicode(static_cast<unsigned>(key), keys, typedChar, 6);
+  char16_t text[6] = {};
+  if (!fIsSystemKey(key)) {
+    // A key released earlier in this pump reads -1 until the step ends, and
+    // the translation takes its bits for a held Shift, Ctrl or Caps: "Def"
+    // typed within one pump would come out "DEF", or a letter after Ctrl
+    // as a control code. Released is up.
+    int8_t state[256];
+    for (int k = 0; k < 256; ++k) state[k] = keys[k] < 0 ? 0 : keys[k];
+    if (KC_APP::fGetKeyUnicode(static_cast<unsigned>(key), state, text, 6) > 0) std::memcpy(typedChar, text, sizeof text);
+  }
+  if (key != kMouseLeft && key != kMouseRight && key != kMouseMiddle) fKeepTyped(key, text);
   return fRun(_eKeyDown, static_cast<KU_EVENT_ARG>(key));
+}
+
+void KC_INPUT::fKeepTyped(int key, const char16_t* text) {
+  if (typedKeys.size() >= kTypedKeysCap) return;
+  KS_TYPED_KEY typed;
+  typed.key = key;
+  std::memcpy(typed.text, text, sizeof typed.text);
+  typedKeys.push_back(typed);
 }
 
 int KC_INPUT::fEventKeyUp(int key) {
@@ -91,6 +112,7 @@ int KC_INPUT::fEventCharacter(char32_t character) {
     typedChar[0] = static_cast<char16_t>(character);
     typedChar[1] = 0;
   }
+  fKeepTyped(lastKey, typedChar);
   return fRun(_eKeyDown, static_cast<KU_EVENT_ARG>(lastKey));
 }
 

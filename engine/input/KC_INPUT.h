@@ -15,6 +15,12 @@
 // The counters double as the key state of the character translation. A held
 // Shift is written into the Caps Lock entry (20) too, so that letters come
 // out as capitals while digits and punctuation stay as they are.
+//
+// The typed character and the last key keep only the step's last key-down;
+// a fast typist or a slow frame puts several into one pump, so every
+// key-down and typed character of the step is also kept, in order, in
+// typedKeys, which is what text fields read.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +47,14 @@ class KC_INPUT {
     uint8_t bytes[2] = {0, 0};        // unused; default 0
     int32_t marker = -1;              // unused; default -1
   };
+
+  // One key-down or typed character of a step.
+  struct KS_TYPED_KEY {
+    int key = 0;              // virtual key; kKeyPacket for a character no key types; default 0
+    char16_t text[6] = {};    // UTF-16 units it typed, first unit 0 when none; default empty
+  };
+  // Far more than anyone types in one step; no field holds more anyway.
+  static constexpr size_t kTypedKeysCap = 256;
 
   KC_INPUT();
   ~KC_INPUT();
@@ -71,6 +85,7 @@ class KC_INPUT {
   int8_t keys[256];                         // per-key counters; default all 0
   char16_t typedChar[6];                    // UTF-16 text of the step's last typing key; default first unit 0
   int lastKey = 0;                          // virtual key of the step's last key-down; default 0
+  std::vector<KS_TYPED_KEY> typedKeys;      // the step's key-downs (buttons aside) and characters, in order; default empty
   KS_MOUSE mouse;                           // default both positions (0, 0)
   std::vector<KS_TOUCH_POINTER*> touches;   // always empty on desktops; default empty
 
@@ -78,6 +93,7 @@ class KC_INPUT {
 
  private:
   static bool inRange(int key) { return key >= 0 && key < 256; }
+  void fKeepTyped(int key, const char16_t* text);
 };
 
 }  // namespace KOR

@@ -39,6 +39,7 @@ AUTOPLAY_DRIVER::AUTOPLAY_DRIVER(MAHJONG_GAME_MANAGER* owner, const AUTOPLAY_PLA
     : manager(owner), plan(what) {
   // The window's own input (a pointer resting over it) must not mix in.
   fSetLiveInputIgnored(true);
+  if (plan.mode == AUTOPLAY_PLAN::random) StartRandom();
 }
 
 void AUTOPLAY_DRIVER::Step() {
@@ -53,6 +54,10 @@ void AUTOPLAY_DRIVER::Step() {
     lastChange = step;
     OnScreenEntered(screen);
   }
+  if (plan.mode == AUTOPLAY_PLAN::random) {
+    if (RandomStep()) Decide();
+    return;
+  }
   if (step - lastChange > kStuckSteps) {
     fLog(std::string("autoplay: stuck on ") + fGameStateName(screen));
     Close();
@@ -64,6 +69,11 @@ void AUTOPLAY_DRIVER::Step() {
 
 void AUTOPLAY_DRIVER::OnScreenEntered(int entered) {
   fLog(std::string("autoplay: screen ") + fGameStateName(entered) + " at step " + std::to_string(step));
+  if (plan.mode == AUTOPLAY_PLAN::random) {
+    // The first sight of each screen is enough to look at.
+    if (screensSeen.insert(entered).second) Shot(fGameStateName(entered), kShotDelay);
+    return;
+  }
   Shot(fGameStateName(entered), kShotDelay);
   stillFor = 0;
   const bool sameLevel = manager->currentPack == levelPack && manager->currentLevel == levelNumber;
@@ -88,6 +98,10 @@ void AUTOPLAY_DRIVER::OnScreenEntered(int entered) {
 // --- screens ------------------------------------------------------------------------------------
 
 void AUTOPLAY_DRIVER::Decide() {
+  if (plan.mode == AUTOPLAY_PLAN::random) {
+    DecideRandom();
+    return;
+  }
   if (AnswerBox()) return;
   switch (manager->currentScreen) {
     case TITLE_SCREEN: OnTitle(); break;
@@ -198,23 +212,8 @@ void AUTOPLAY_DRIVER::OnBoard() {
   if (board == nullptr || board->IsSliding() || board->menu->menuShown) return;
   const TUTORIAL_DATA& tutorial = manager->tutorial;
   if (tutorial.running && tutorial.bandSlide.running) return;
-  std::vector<AUTOPLAY_TILE> tiles;
-  std::vector<MAHJONG_CHIP*> shown;
   int selected = -1;
-  tiles.reserve(board->chips.size());
-  for (MAHJONG_CHIP* chip : board->chips) {
-    if (chip->removing) continue;
-    AUTOPLAY_TILE tile;
-    chip->GetHitFrame(tile.x, tile.y, tile.width, tile.height);
-    tile.face = chip->GetType();
-    tile.level = chip->GetLevel();
-    tile.free = chip->IsFree();
-    tile.special = chip->GetIsSpecial();
-    tile.bonus = chip->GetIsBonus();
-    if (chip == board->selected) selected = static_cast<int>(tiles.size());
-    tiles.push_back(tile);
-    shown.push_back(chip);
-  }
+  const std::vector<AUTOPLAY_TILE> tiles = BoardTiles(selected);
   // Only the board's answer counts as progress: a click that takes no tile
   // (and a shuffle that never comes) ends the run as stuck.
   if (tiles.size() != boardTiles) {
@@ -246,6 +245,27 @@ void AUTOPLAY_DRIVER::OnBoard() {
       fLog("autoplay: shuffle " + LevelName());
     }
   }
+}
+
+std::vector<AUTOPLAY_TILE> AUTOPLAY_DRIVER::BoardTiles(int& selected) const {
+  std::vector<AUTOPLAY_TILE> tiles;
+  selected = -1;
+  const MAHJONG_LAYOUT* board = manager->board;
+  if (board == nullptr) return tiles;
+  tiles.reserve(board->chips.size());
+  for (MAHJONG_CHIP* chip : board->chips) {
+    if (chip->removing) continue;
+    AUTOPLAY_TILE tile;
+    chip->GetHitFrame(tile.x, tile.y, tile.width, tile.height);
+    tile.face = chip->GetType();
+    tile.level = chip->GetLevel();
+    tile.free = chip->IsFree();
+    tile.special = chip->GetIsSpecial();
+    tile.bonus = chip->GetIsBonus();
+    if (chip == board->selected) selected = static_cast<int>(tiles.size());
+    tiles.push_back(tile);
+  }
+  return tiles;
 }
 
 // --- input -------------------------------------------------------------------------------------------
@@ -325,6 +345,7 @@ void AUTOPLAY_DRIVER::Shot(const std::string& what, int64_t delay) {
 }
 
 void AUTOPLAY_DRIVER::FrameDrawn() {
+  if (plan.mode == AUTOPLAY_PLAN::random) WatchForBlack();
   if (shotName.empty() || step < shotAt || kcRENDER == nullptr) return;
   char number[16];
   std::snprintf(number, sizeof number, "%03d-", ++shotCount);

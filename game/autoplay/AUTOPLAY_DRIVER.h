@@ -13,19 +13,29 @@
 //   "autoplay: stuck on <NAME>"                   (nothing changed for long)
 //   "autoplay: done"                              (the plan is over)
 // and, with a shot folder, a picture of every screen it passes.
+//
+// The random plan (AUTOPLAY_DRIVER_RANDOM.cpp) draws its input from a
+// generator of its own seeded with the session's seed, and writes
+//   "random: black screen for 3 s on <NAME> from step N"
+//   "random: screens <NAME> <NAME> ..."           (every screen it saw)
+//   "random: player <NAME>"                       (one a player of the list)
+//   "random: done at step N"
+// and, with a shot folder, the first sight of each screen and any black one.
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "autoplay/AutoplayBoard.h"
 #include "autoplay/AutoplayPlan.h"
+#include "core/KC_RANDOM.h"
+#include "gui/KC_AUTOBUTTON5.h"
 #include "platform/PlatformEvents.h"
 
 class MAHJONG_GAME_MANAGER;
 class STORE_MESSAGE_BOX;
-namespace KOR {
-class KC_AUTOBUTTON5;
-}
 
 class AUTOPLAY_DRIVER {
  public:
@@ -49,6 +59,25 @@ class AUTOPLAY_DRIVER {
   void OnBoard();
   void OnEndPanel();
   void OnScreenEntered(int screen);
+  // The board's tiles in play as the player sees them; `selected` is the
+  // selected tile's index (-1 none).
+  std::vector<AUTOPLAY_TILE> BoardTiles(int& selected) const;
+
+  // --- random input (AUTOPLAY_DRIVER_RANDOM.cpp) ----------------------------------
+  void StartRandom();
+  bool RandomStep();
+  void DecideRandom();
+  bool GuardQuit();
+  void ClickRandomButton();
+  void ClickRandomTile();
+  void ClickAnywhere();
+  void PressRandomKeys();
+  void TypeHostileText();
+  void LoseFocus();
+  void WatchForBlack();
+  void FinishRandom();
+  float Chance() { return random.fRandomF(0.0f, 1.0f); }
+  int Pick(int count) { return random.fRandomI(0, count); }
 
   // --- input ------------------------------------------------------------------------
   void Queue(int64_t delay, const EVENT& event);
@@ -83,6 +112,12 @@ class AUTOPLAY_DRIVER {
   int restarts = 0;
   bool levelEnded = false;                  // its end was logged
   int levelsWon = 0;                        // pack mode: levels of the pack won in this run
+  // random input
+  KOR::KC_RANDOM random{1};                 // the random plan's own draws; seeded at its start
+  std::vector<KOR::KC_AUTOBUTTON5::KS_POLL> buttons;  // what the screen polled in the last step
+  std::set<int> screensSeen;                // screens entered so far
+  int64_t blackSince = -1;                  // first step of a black stretch; -1 none
+  bool blackReported = false;               // this stretch was logged
   // shots
   std::string shotName;                     // pending shot; empty none
   int64_t shotAt = 0;

@@ -1,6 +1,10 @@
 #include "autoplay/AutoplayPlan.h"
 
 bool fParseAutoplayPlan(const std::string& value, AUTOPLAY_PLAN& plan) {
+  if (value == "random") {
+    plan.mode = AUTOPLAY_PLAN::random;
+    return true;
+  }
   if (value == "level") {
     plan.mode = AUTOPLAY_PLAN::level;
     return true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/KC_APP.h"
 #include "board/MAHJONG_LAYOUT.h"
@@ -20,6 +21,7 @@
 #include "resources/KC_RESOURCE_LOADER.h"
 #include "resources/KC_LOCALIZATION_MANAGER.h"
 #include "service/KC_GAME.h"
+#include "shell/ExitLink.h"
 #include "shell/MAHJONG_CONSTS.h"
 #include "shell/MenuParts.h"
 #include "shell/ResourceFolders.h"
@@ -453,5 +455,19 @@ void MAHJONG_GAME_MANAGER::RunUrl() {
   if (!urlCheck || urlOpened) return;
   urlOpened = true;
   const std::string directory = kcFILESYS != nullptr ? kcFILESYS->fGetGameDirectory() : std::string();
-  KC_APP::fOpenURL((directory + "play.url").c_str());
+  // The shortcut is a few lines; reading stops well past any sane one.
+  constexpr std::streamsize kMostRead = 64 * 1024;
+  std::ifstream in(directory + "play.url", std::ios::binary);
+  std::string shortcut(static_cast<size_t>(kMostRead), '\0');
+  in.read(shortcut.data(), kMostRead);
+  shortcut.resize(static_cast<size_t>(in.gcount()));
+  std::string url, why;
+  if (shortcut.empty()) {
+    fLog("exit link: play.url cannot be read, nothing opened");
+  } else if (!EXIT_LINK::fWebLinkOf(shortcut, url, why)) {
+    fLog("exit link: play.url has " + why + ", nothing opened");
+  } else {
+    fLog("exit link: " + url);
+    KC_APP::fOpenURL(url.c_str());
+  }
 }

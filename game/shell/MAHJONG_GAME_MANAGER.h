@@ -112,7 +112,8 @@ class MAHJONG_GAME_MANAGER {
   void SwitchTonewGameState();
   void LoadMenus();
   void UnloadMenus() {}
-  // Opens "play.url" of the game directory with the desktop; once per run.
+  // Hands the web link of "play.url" (game directory) to the desktop; once
+  // per run. Only an http or https link opens; otherwise the log says why.
   void RunUrl();
   void CheckCheats();
   void SetUpEffects();

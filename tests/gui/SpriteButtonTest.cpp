@@ -1,6 +1,7 @@
 // The stand-alone sprite buttons and check boxes, and the hit areas they
 // test the mouse with.
 #include <algorithm>
+#include <vector>
 
 #include "../font/FontFixture.h"
 #include "GuiFixture.h"
@@ -128,6 +129,35 @@ TEST_F(SpriteButton, InactiveAndSelectedButtonsIgnoreTheMouse) {
     button.fUpdate();
   }
   EXPECT_EQ(frameOf(button.fGetSprite()), 0);
+}
+
+TEST_F(SpriteButton, PollsAreNotedOnlyWhileRecordingAtTheirPlaceUnderAParent) {
+  button.fUpdate();
+  EXPECT_TRUE(KC_AUTOBUTTON5::fTakePolls().empty()) << "nothing is noted by default";
+  KS_TRANSFORM3 parent;
+  parent.fSetPos(300, 50, 0);
+  KS_TRANSFORM3 child;
+  child.fSetParent(&parent);
+  child.fSetPos(20, 10, 0);
+  KC_AUTOBUTTON5 inside(&strip, &child, UI_RECTANGLE, 0, 0);
+  inside.fSetNotActive();
+  KC_AUTOBUTTON5::fRecordPolls(true);
+  button.fUpdate();
+  inside.fUpdate();
+  const std::vector<KC_AUTOBUTTON5::KS_POLL> polls = KC_AUTOBUTTON5::fTakePolls();
+  ASSERT_EQ(polls.size(), 2u);
+  EXPECT_FLOAT_EQ(polls[0].x, 100.0f);
+  EXPECT_FLOAT_EQ(polls[0].y, 100.0f);
+  EXPECT_TRUE(polls[0].active);
+  EXPECT_FLOAT_EQ(polls[1].x, 320.0f);
+  EXPECT_FLOAT_EQ(polls[1].y, 60.0f);
+  EXPECT_FALSE(polls[1].active);
+  EXPECT_TRUE(KC_AUTOBUTTON5::fTakePolls().empty()) << "taken once";
+  for (int i = 0; i < 2000; ++i) button.fUpdate();
+  EXPECT_LE(KC_AUTOBUTTON5::fTakePolls().size(), 512u) << "an untaken list stops growing";
+  KC_AUTOBUTTON5::fRecordPolls(false);
+  button.fUpdate();
+  EXPECT_TRUE(KC_AUTOBUTTON5::fTakePolls().empty());
 }
 
 TEST_F(SpriteButton, HitAreasFollowTheirTransform) {

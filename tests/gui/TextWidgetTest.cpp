@@ -3,10 +3,12 @@
 // like formats.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <pugixml.hpp>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../font/FontFixture.h"
 #include "GuiFixture.h"
@@ -16,6 +18,7 @@
 #include "gui/KC_GUI_TEXTBOX.h"
 #include "gui/KC_GUI_WLABEL.h"
 #include "gui/KorTypedText.h"
+#include "input/KWndProc.h"
 #include "render/KC_RENDER.h"
 
 namespace {
@@ -148,6 +151,63 @@ TEST_F(TextWidgets, ForbiddenUnitsEditingKeysFocusAndSetText) {
   box->fUpdate();
   EXPECT_FALSE(box->fGetCarryVisible());
   sfDt = 0.0f;
+}
+
+// Keys as the window system sends them, through the real pump, in the main
+// loop's order: the field's key-down pass (the game's update), the step's
+// end, then the pump. However the keys fall into steps, every character
+// reaches the field in order.
+TEST_F(TextWidgets, EveryKeyOfAStepReachesTheLineBoxThroughTheWindowsEvents) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  struct Key {
+    bool down;
+    SDL_Keycode sym;
+    SDL_Scancode scan;
+  };
+  auto press = [](SDL_Keycode sym, SDL_Scancode scan) { return Key{true, sym, scan}; };
+  auto release = [](SDL_Keycode sym, SDL_Scancode scan) { return Key{false, sym, scan}; };
+  const Key shiftDown = press(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT), shiftUp = release(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT);
+  const Key aDown = press(SDLK_a, SDL_SCANCODE_A), aUp = release(SDLK_a, SDL_SCANCODE_A);
+  const Key bDown = press(SDLK_b, SDL_SCANCODE_B), bUp = release(SDLK_b, SDL_SCANCODE_B);
+  const Key cDown = press(SDLK_c, SDL_SCANCODE_C), cUp = release(SDLK_c, SDL_SCANCODE_C);
+  const Key spaceDown = press(SDLK_SPACE, SDL_SCANCODE_SPACE), spaceUp = release(SDLK_SPACE, SDL_SCANCODE_SPACE);
+  const Key oneDown = press(SDLK_1, SDL_SCANCODE_1), oneUp = release(SDLK_1, SDL_SCANCODE_1);
+  const Key twoDown = press(SDLK_2, SDL_SCANCODE_2), twoUp = release(SDLK_2, SDL_SCANCODE_2);
+  const Key backDown = press(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE),
+            backUp = release(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+  // The test font has capitals, the space and digits only. "AB C12" with a
+  // mistake taken back: C is released after Shift, and 1 follows Shift's
+  // release at once (a symbol would not be in the font).
+  const std::vector<Key> keys = {shiftDown, aDown, aUp,    bDown,    bUp,  shiftUp, spaceDown, spaceUp, shiftDown,
+                                 bDown,     bUp,   backDown, backUp, cDown, shiftUp, cUp,      oneDown, twoDown,
+                                 oneUp,     twoUp};
+  auto pushKey = [](const Key& k) {
+    SDL_Event e{};
+    e.type = k.down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = k.down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = k.sym;
+    e.key.keysym.scancode = k.scan;
+    e.key.keysym.mod = KMOD_NONE;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  };
+  // Keys per step: one at a time (a slow typist), bursts of two, three and
+  // seven, and everything in one slow frame.
+  for (size_t perStep : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, keys.size()}) {
+    SCOPED_TRACE(perStep);
+    auto box = lineBox(400);
+    focus(*box);
+    for (size_t i = 0; i < keys.size(); i += perStep) {
+      box->fKeyDown();
+      endStep();
+      for (size_t k = i; k < std::min(keys.size(), i + perStep); ++k) pushKey(keys[k]);
+      KWndProc(&input, nullptr);
+    }
+    box->fKeyDown();
+    endStep();
+    EXPECT_EQ(box->fGetText(), u"AB C12");
+    EXPECT_EQ(box->fGetCarryPosition(), 6);
+  }
+  SDL_Quit();
 }
 
 TEST_F(TextWidgets, TextBoxLengthFollowsWidthIndentAndCellAndNeverDividesByZero) {

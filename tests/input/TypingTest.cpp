@@ -1,7 +1,9 @@
-// The typed character and the last key of a step.
+// The typed character and the last key of a step, and every key-down and
+// character of a pump in order.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "InputFixture.h"
 
@@ -55,4 +57,65 @@ TEST(InputSystemKeys, ListAndLogLine) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, expected ? "\nisSystemKey: " + std::to_string(key) : "") << key;
   }
+}
+
+namespace {
+
+// The units the step's key list typed, in order, and its keys.
+std::u16string typedText(const KOR::KC_INPUT& input) {
+  std::u16string text;
+  for (const auto& k : input.typedKeys) text += k.text;
+  return text;
+}
+
+WindowEvent text(char32_t c) {
+  WindowEvent e = of(WindowEventKind::Text);
+  e.character = c;
+  return e;
+}
+
+}  // namespace
+
+TEST_F(InputStep, EveryKeyDownAndCharacterOfAPumpIsKeptInOrder) {
+  struct Case {
+    const char* what;
+    std::vector<WindowEvent> events;
+    std::u16string typed;
+  };
+  const Case cases[] = {
+      {"three letters in one pump", {down('G'), up('G'), down('H'), down('I'), up('H'), up('I')}, u"ghi"},
+      {"a key-up before the next character", {down('A'), up('A'), text(U'b'), down('C')}, u"abc"},
+      {"a capital with Shift, then small letters after its release",
+       {down(16), down('D'), up('D'), up(16), down('E'), up('E'), down('F')}, u"Def"},
+      {"a digit after Shift went up in the same pump is no symbol", {down(16), down('A'), up(16), down('1')}, u"A1"},
+      {"a letter after Ctrl went up is no control code", {down(17), up(17), down('K')}, u"k"},
+      {"a held key's repeats each type", {down('O'), down('O'), down('O')}, u"ooo"},
+      {"replayed text beyond the basic plane", {text(U'\U0001F600'), text(U'z')}, u"\U0001F600z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int k = 0; k < 256; ++k) input.keys[k] = 0;
+    input.fUpdate();
+    for (const WindowEvent& e : c.events) KOR::PLATFORM::fPushWindowEvent(e);
+    KOR::KWndProc(&input, nullptr);
+    EXPECT_EQ(typedText(input), c.typed);
+  }
+
+  // Editing keys keep their place among the letters; buttons are no keys.
+  step({down('A'), buttonDown(1), down(8), down(37), down('B')});
+  ASSERT_EQ(input.typedKeys.size(), 4u);
+  const int keys[] = {'A', 8, 37, 'B'};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(input.typedKeys[i].key, keys[i]) << i;
+  EXPECT_EQ(input.typedKeys[1].text[0], 0);
+  EXPECT_EQ(input.lastKey, 'B');
+  EXPECT_EQ(input.typedChar[0], u'b');
+
+  step();
+  EXPECT_TRUE(input.typedKeys.empty()) << "the step's end starts a new list";
+
+  // A flood within one pump stops at the cap instead of growing without end.
+  input.fUpdate();
+  for (size_t i = 0; i < KOR::KC_INPUT::kTypedKeysCap + 50; ++i) KOR::PLATFORM::fPushWindowEvent(down('X'));
+  KOR::KWndProc(&input, nullptr);
+  EXPECT_EQ(input.typedKeys.size(), KOR::KC_INPUT::kTypedKeysCap);
 }

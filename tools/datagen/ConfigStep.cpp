@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datagen/FileIO.h"
+#include "shell/ExitLink.h"
 
 namespace datagen {
 
@@ -59,19 +60,45 @@ void ConfigStep::Build() {
     gen.Pack("data/particles").Add("data/particles/" + file.filename().string(), text);
   }
 
-  std::string url;
-  if (!ReadFile(data / "play.url", url)) {
-    diag.Error((data / "play.url").string(), "cannot read the exit link");
-  } else {
-    // An Internet shortcut uses CRLF line ends whatever the source has.
-    std::string crlf;
-    for (char c : url) {
-      if (c == '\r') continue;
-      if (c == '\n') crlf += '\r';
-      crlf += c;
-    }
-    gen.WritePlain("play.url", crlf);
+  WriteExitLink();
+}
+
+// play.url's source holds the shortcut with an empty URL line; the link is a
+// build setting, so a build nobody configured opens nothing on exit.
+void ConfigStep::WriteExitLink() {
+  Diagnostics& diag = gen.Diag();
+  const std::string where = (gen.Options().data / "play.url").string();
+  const std::string& link = gen.Options().exitUrl;
+  std::string source;
+  if (!ReadFile(gen.Options().data / "play.url", source)) {
+    diag.Error(where, "cannot read the exit link");
+    return;
   }
+  if (!link.empty() && !EXIT_LINK::fIsWebLink(link)) {
+    diag.Error(where, "the exit link '" + link + "' is no http or https address");
+    return;
+  }
+  // An Internet shortcut uses CRLF line ends whatever the source has.
+  std::string out;
+  bool urlLine = false;
+  size_t start = 0;
+  while (start < source.size()) {
+    size_t end = source.find('\n', start);
+    if (end == std::string::npos) end = source.size();
+    std::string line = source.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("URL=", 0) == 0) {
+      line = "URL=" + link;
+      urlLine = true;
+    }
+    out += line + "\r\n";
+    start = end + 1;
+  }
+  if (!urlLine) {
+    diag.Error(where, "the shortcut has no URL= line");
+    return;
+  }
+  gen.WritePlain("play.url", out);
 }
 
 void ConfigStep::RequireKey(const std::string& key, const std::string& where) {

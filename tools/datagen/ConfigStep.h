@@ -23,6 +23,7 @@ class ConfigStep {
   void CheckPlayer(const std::string& text, const std::string& where);
   void CheckConsts(const std::string& text, const std::string& where);
   void RequireKey(const std::string& key, const std::string& where);
+  void WriteExitLink();
 
   Generator& gen;  // the run this step belongs to
 };

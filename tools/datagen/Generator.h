@@ -25,6 +25,7 @@ struct GeneratorOptions {
   bool quiet = false;            // no progress notes; default false
   bool artOnly = false;          // draw only the screen art and its review sheets, write no packs; default false
   std::filesystem::path levelsTool;  // ivory-levels, which draws the level thumbnails; empty = none; default empty
+  std::string exitUrl;           // the link play.url carries: http or https, or empty for none; default empty
 };
 
 // A dealt level kept for the review sheets.

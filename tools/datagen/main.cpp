@@ -1,11 +1,14 @@
 // ivory-datagen: builds the game's data from the text sources in data/.
 //
 //   ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--icons DIR] [--music-seconds S]
-//                 [--levels-tool PATH] [--art-only] [--quiet]
+//                 [--levels-tool PATH] [--exit-url=URL] [--art-only] [--quiet]
 //
 // --levels-tool names ivory-levels, which draws the level thumbnails with the
 // game's board drawing once the packs are written; --art-only draws just the
 // screen art and its review sheets (for working on the art), no packs.
+//
+// --exit-url=URL is the link play.url carries (http or https); without it
+// the link is empty and the game opens nothing when it closes.
 //
 // GAME_DIR receives play.url and Resources/ (the zip packs, the splash
 // pictures and the window icon); --icons DIR gets the desktop icon as
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
       options.musicSeconds = std::atof(argv[++i]);
     } else if (arg == "--levels-tool" && hasValue) {
       options.levelsTool = argv[++i];
+    } else if (arg.rfind("--exit-url=", 0) == 0) {
+      options.exitUrl = arg.substr(std::strlen("--exit-url="));
     } else if (arg == "--art-only") {
       options.artOnly = true;
     } else if (arg == "--quiet") {
@@ -45,7 +50,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: ivory-datagen --data DIR --out GAME_DIR [--review DIR] [--icons DIR] [--music-seconds S]\n"
-                   "                     [--levels-tool PATH] [--art-only] [--quiet]\n");
+                   "                     [--levels-tool PATH] [--exit-url=URL] [--art-only] [--quiet]\n");
       return 2;
     }
   }

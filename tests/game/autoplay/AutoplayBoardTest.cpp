@@ -113,7 +113,8 @@ TEST(AutoplayPlan, ReadsThePlans) {
       {"pack6", true, AUTOPLAY_PLAN::whole_pack, 6}, {"pack7", false, AUTOPLAY_PLAN::none, 1},
       {"pack0", false, AUTOPLAY_PLAN::none, 1}, {"pack", false, AUTOPLAY_PLAN::none, 1},
       {"pack12", false, AUTOPLAY_PLAN::none, 1}, {"", false, AUTOPLAY_PLAN::none, 1},
-      {"Level", false, AUTOPLAY_PLAN::none, 1},
+      {"Level", false, AUTOPLAY_PLAN::none, 1}, {"random", true, AUTOPLAY_PLAN::random, 1},
+      {"random1", false, AUTOPLAY_PLAN::none, 1},
   };
   for (const Case& c : cases) {
     AUTOPLAY_PLAN plan;

@@ -1,6 +1,7 @@
 // Reads a save file with the game's own loader, as the next start would,
 // and prints one line the kill and soak scripts compare:
 //   check: state=loaded player=Ann totalscore=N money=N xp=N stars=N level=N
+// then one "name: NAME" line per player of the file, in file order.
 // (stars: all stars of all levels; level: the stars of PACK LEVEL when
 // given, -1 locked). Exit status 0 only for a file that parsed whole and
 // names a player; 1 otherwise, 2 for a wrong command line.
@@ -38,5 +39,6 @@ int main(int argc, char** argv) {
   std::printf("\ncheck: state=%s player=%s totalscore=%d money=%d xp=%d stars=%d level=%d\n", state,
               KOR::TOOLS::STRINGS::fUtf16ToUtf8(player.name).c_str(), player.totalScore, player.money,
               static_cast<int>(player.experience), stars, level);
+  for (pugi::xml_node node : doc.children("player")) std::printf("name: %s\n", node.attribute("name").as_string());
   return player.name.empty() ? 1 : 0;
 }

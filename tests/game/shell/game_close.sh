@@ -5,7 +5,9 @@
 # manager does (SIGTERM becomes one close request) and checks:
 #  - loading ran every stage and ended on the title screen,
 #  - the game ended with status 0,
-#  - the exit link play.url was handed to the opener exactly once,
+#  - the web link play.url holds was handed to the opener exactly once, or,
+#    when it holds none (a default build) or no web address, nothing was
+#    opened and the log says why,
 #  - every "No resource" line names a resource no pack holds (art not drawn
 #    yet is allowed; a resource the data has must load).
 # A second argument runs a copy of the game with parts of its data taken
@@ -14,6 +16,9 @@
 #   fonts      the font pack            splashes   both splash pictures
 #   config     the configuration pack   (texts, constants, effects)
 #   url        play.url
+# and two with a link written into the copy's play.url:
+#   link       a web address, opened as it stands
+#   filelink   a local file, never handed to the desktop
 set -u
 exe=$1
 case=${2:-}
@@ -31,6 +36,8 @@ if [ -n "$case" ]; then
     splashes) rm "$dir/Resources/spl1.jpg" "$dir/Resources/spl2.jpg" ;;
     config) rm "$dir/Resources/XML/config" ;;
     url) rm "$dir/play.url" ;;
+    link) printf '[InternetShortcut]\r\nURL=https://example.net/garden?a=1&b=2\r\n' >"$dir/play.url" ;;
+    filelink) printf '[InternetShortcut]\r\nURL=file:///etc/passwd\r\n' >"$dir/play.url" ;;
     *) echo "unknown case $case"; exit 2 ;;
   esac
 fi
@@ -74,9 +81,16 @@ for line in "Loading done" "====================================================
 done
 [ "$status" -eq 0 ] || { echo "exit status $status"; fail=1; }
 opened=$(cat "$work/opened" 2>/dev/null)
-if [ "$(printf '%s\n' "$opened" | grep -c .)" -ne 1 ] || [ "$opened" != "$dir/play.url" ]; then
-  echo "exit link opened as: '$opened' (want once: $dir/play.url)"
-  fail=1
+link=$(tr -d '\r' <"$dir/play.url" | sed -n 's/^URL=//p' | head -n 1)
+case $link in http://* | https://*) ;; *) link= ;; esac
+if [ -n "$link" ]; then
+  if [ "$(printf '%s\n' "$opened" | grep -c .)" -ne 1 ] || [ "$opened" != "$link" ]; then
+    echo "exit link opened as: '$opened' (want once: $link)"
+    fail=1
+  fi
+else
+  [ -z "$opened" ] || { echo "opened '$opened' although play.url holds no web link"; fail=1; }
+  grep -q "^exit link: play.url has .*, nothing opened$" "$log" || { echo "no log line on the link not opened"; fail=1; }
 fi
 # Every resource the log calls missing must be missing from every pack.
 listing="$work/listing"

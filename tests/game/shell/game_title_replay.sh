@@ -4,8 +4,8 @@
 # first splash, the second splash and the title are written beside the test
 # (game_title_*.png in the test's folder) for a person to look at; the test
 # checks that they were written, that the three differ, that loading ended
-# on the title, that the replay closed with status 0 and opened the exit
-# link once, and that no "No resource" line names a resource a pack holds.
+# on the title, that the replay closed with status 0 and handed the exit
+# link to the desktop once (nothing when play.url holds none), and that no "No resource" line names a resource a pack holds.
 set -u
 exe=$1
 out=${2:-$PWD}
@@ -41,7 +41,8 @@ if cmp -s "$out/game_title_splash1.png" "$out/game_title_splash2.png" ||
   echo "shots of different moments are identical"
   fail=1
 fi
-[ "$(cat "$work/opened" 2>/dev/null)" = "$dir/play.url" ] || { echo "exit link not opened once"; fail=1; }
+link=$(tr -d '\r' <"$dir/play.url" | sed -n 's/^URL=//p' | head -n 1)
+[ "$(cat "$work/opened" 2>/dev/null)" = "$link" ] || { echo "exit link not opened once as '$link'"; fail=1; }
 for pack in $(find "$dir/Resources" -type f ! -name '*.*'); do unzip -Z1 "$pack" 2>/dev/null; done >"$work/listing"
 while read -r name; do
   if grep -qxF -- "$name" "$work/listing"; then

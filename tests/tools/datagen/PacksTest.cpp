@@ -54,7 +54,10 @@ TEST(DatagenPacks, PlainFilesBesideThePacks) {
   const DataSet& d = DataSet::Get();
   std::string url, jpg, icon;
   ASSERT_TRUE(datagen::ReadFile(d.GameDir() / "play.url", url));
-  EXPECT_EQ(url.rfind("[InternetShortcut]\r\nURL=", 0), 0u);
+  // The link is the build's setting (the generator run by the tests
+  // themselves gets none): empty by default, so nothing opens on exit.
+  const std::string link = KOR_DATA_BUILT ? KOR_EXIT_URL_BUILT : "";
+  EXPECT_EQ(url, "[InternetShortcut]\r\nURL=" + link + "\r\n");
   for (const char* name : {"spl1.jpg", "spl2.jpg"}) {
     ASSERT_TRUE(datagen::ReadFile(d.Resources() / name, jpg)) << name;
     EXPECT_EQ(jpg.substr(0, 3), std::string("\xFF\xD8\xFF")) << name;
