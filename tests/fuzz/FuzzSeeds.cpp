@@ -419,6 +419,10 @@ bool fConfigSeeds(const std::filesystem::path& folder, const std::filesystem::pa
     for (char& c : name) c = c == '/' ? '_' : c;
     fSeed(folder, name, f.reader, bytes);
   }
+  // Values at the ends of the int range, as a damaged file may hold them.
+  fSeed(folder, "balance_extremes", 2,
+        "<multiplier multi_bonus=\"2147483647\" multi_pair=\"-2147483648\" multi_incr_ap=\"99999999999\" "
+        "multi_time_decr=\"-1\"/><packs><pack id=\"1\" score_pair=\"2147483647\" xp1=\"-2147483648\"/></packs>");
   return true;
 }
 
