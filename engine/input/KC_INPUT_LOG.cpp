@@ -37,6 +37,18 @@ std::string firstWord(const std::string& text, std::string& rest) {
   return text.substr(0, end);
 }
 
+// What a text line types: everything after "STEP text" and the one blank
+// that separates it, blanks at either end included (a name may start or end
+// with a space; the recorder writes them so). The line's end is not trimmed.
+std::string typedText(const std::string& raw) {
+  size_t at = 0;
+  while (at < raw.size() && isSpace(raw[at])) ++at;                  // indentation
+  while (at < raw.size() && !isSpace(raw[at])) ++at;                 // the step
+  while (at < raw.size() && isSpace(raw[at])) ++at;
+  at += 4;                                                           // "text"
+  return at + 1 < raw.size() ? raw.substr(at + 1) : std::string();  // one blank
+}
+
 std::vector<std::string> words(const std::string& text) {
   std::vector<std::string> out;
   std::string rest = trimmed(text);
@@ -255,7 +267,7 @@ bool KC_INPUT_LOG::fParse(const std::string& text, std::string& error) {
     const std::string verb = firstWord(rest, arguments);
     if (verb.empty()) return fail(lineNumber, "step " + std::to_string(step) + " has no event");
     std::vector<WindowEvent> lineEvents;
-    const std::string problem = parseEvent(verb, verb == "text" ? arguments : trimmed(arguments), lineEvents);
+    const std::string problem = parseEvent(verb, verb == "text" ? typedText(raw) : trimmed(arguments), lineEvents);
     if (!problem.empty()) return fail(lineNumber, problem);
     // Text types one character per step, from the line's step on.
     for (size_t i = 0; i < lineEvents.size(); ++i) {

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace KOR::IMAGE {
 namespace {
@@ -77,6 +79,67 @@ SDL_Surface* fWrap(const KS_IMAGE& image) {
                                             image.width * 4, kEngineFormat);
 }
 
+uint32_t fBigEndian(const uint8_t* at, int bytes) {
+  uint32_t value = 0;
+  for (int i = 0; i < bytes; ++i) value = (value << 8) | at[i];
+  return value;
+}
+
+// The picture's size as its header states it, read before anything is
+// decoded; false when the header is not there. PNG: the IHDR chunk. JPEG:
+// the first start-of-frame segment (markers C0-CF but C4, C8 and CC).
+bool fHeaderSize(const uint8_t* bytes, size_t size, uint32_t& width, uint32_t& height) {
+  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size >= 24 && std::memcmp(bytes, kPng, 8) == 0) {
+    if (std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
+    width = fBigEndian(bytes + 16, 4);
+    height = fBigEndian(bytes + 20, 4);
+    return true;
+  }
+  if (size < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
+  for (size_t at = 2; at + 4 <= size;) {
+    if (bytes[at] != 0xFF) return false;
+    const uint8_t marker = bytes[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+      at += 2;
+      continue;
+    }
+    const uint32_t length = fBigEndian(bytes + at + 2, 2);
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+      if (at + 9 > size || length < 7) return false;
+      height = fBigEndian(bytes + at + 5, 2);
+      width = fBigEndian(bytes + at + 7, 2);
+      return true;
+    }
+    if (marker == 0xD9 || marker == 0xDA || length < 2) return false;  // no frame before the data
+    at += 2 + length;
+  }
+  return false;
+}
+
+// Only the two formats the game's pictures come in are decoded, and only
+// up to a size every renderer takes: the image library would otherwise run
+// any of its decoders (vector pictures among them) on a damaged or foreign
+// file, and a header may ask for gigabytes of pixels in a few bytes.
+SDL_Surface* fLoadGamePicture(SDL_RWops* rw, const uint8_t* head, size_t headSize) {
+  uint32_t width = 0, height = 0;
+  SDL_Surface* decoded = nullptr;
+  if (fHeaderSize(head, headSize, width, height) && width > 0 && height > 0 && width <= kMaxPictureSide &&
+      height <= kMaxPictureSide) {
+    if (IMG_isPNG(rw)) {
+      decoded = IMG_LoadPNG_RW(rw);
+    } else if (IMG_isJPG(rw)) {
+      decoded = IMG_LoadJPG_RW(rw);
+    }
+  }
+  SDL_RWclose(rw);
+  return decoded;
+}
+
 }  // namespace
 
 bool fDecode(const void* bytes, size_t size, KS_IMAGE& out) {
@@ -84,14 +147,16 @@ bool fDecode(const void* bytes, size_t size, KS_IMAGE& out) {
   if (bytes == nullptr || size == 0 || size > 0x7fffffff) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (rw == nullptr) return false;
-  return fFromSurface(IMG_Load_RW(rw, 1), out);
+  return fFromSurface(fLoadGamePicture(rw, static_cast<const uint8_t*>(bytes), size), out);
 }
 
 bool fDecodeFile(const std::string& path, KS_IMAGE& out) {
   out = KS_IMAGE{};
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (rw == nullptr) return false;
-  return fFromSurface(IMG_Load_RW(rw, 1), out);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  return fDecode(bytes.data(), bytes.size(), out);
 }
 
 // Runs an encoder that writes through an SDL stream into `out`.

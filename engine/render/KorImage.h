@@ -17,8 +17,13 @@ struct KS_IMAGE {
   std::vector<uint8_t> pixels;   // default empty; width x height x 4 bytes B,G,R,A
 };
 
-// Decodes PNG or JPEG (or any other format the image library knows) bytes.
-// False, with `out` emptied, for bytes that are not a readable image.
+// The longest side a decoded picture may have (every renderer takes it; the
+// game's largest pictures are the size of its window).
+constexpr uint32_t kMaxPictureSide = 4096;
+
+// Decodes PNG or JPEG bytes. False, with `out` emptied, for bytes that are
+// not a readable PNG or JPEG, or whose header states a side over
+// kMaxPictureSide (nothing is decoded then).
 bool fDecode(const void* bytes, size_t size, KS_IMAGE& out);
 bool fDecodeFile(const std::string& path, KS_IMAGE& out);
 

@@ -174,7 +174,12 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
 
     int pairCount = 0;
     MAHJONG_CHIP* previous = nullptr;
-    for (int step = 0; !special->bFree && step < 2501; ++step) {
+    // Only a pair taken changes the board. Steps that take none alternate
+    // between the same two nearest tiles, so after two of them in a row
+    // (or one that finds no free tile at all) no later step can take one;
+    // going on ran millions of steps on a level with the special boxed in.
+    int idleSteps = 0;
+    for (int step = 0; !special->bFree && step < 2501 && idleSteps < 2; ++step) {
       fLog(" while specchip->bFreee!=true " + std::to_string(step));
       MAHJONG_CHIP* closest = nullptr;
       float best = 0.0f;
@@ -190,8 +195,10 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
         }
       }
       bool tried = false;
+      const int pairsBefore = pairCount;
       if (!closest) {
         fLog(" no moves left but there's still " + std::to_string(rest.size()) + " tiles left");
+        idleSteps = 2;
       } else {
         for (size_t i = 0; i < rest.size(); ++i) {
           MAHJONG_CHIP* partner = rest[i];
@@ -209,6 +216,7 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
         }
       }
       if (!tried) fLog("NO PAIR FOR CLOSEST LEFT");
+      if (closest) idleSteps = pairCount > pairsBefore ? 0 : idleSteps + 1;
       previous = closest;
     }
 
@@ -223,6 +231,12 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
       takePair(partner, special);
       ++pairCount;
       pairsPerSpecial.push_back(pairCount);
+      break;
+    }
+    // A round that took no pair leaves the same board: the next one would
+    // pick the same special and fail the same way.
+    if (pairCount == 0) {
+      fLog("special tile cannot be uncovered");
       break;
     }
   }

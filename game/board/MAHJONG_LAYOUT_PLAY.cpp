@@ -3,6 +3,8 @@
 // shuffle bonus, and the level end with its stars.
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "board/BoardConsts.h"
@@ -25,6 +27,13 @@ namespace {
 constexpr int kMouseLeft = 1;
 
 std::string fTwoDigits(long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+// The multiplier's values are kept in tenths; a value whose tenths leave the
+// int range (only a damaged balance.xml holds one) stops at its end.
+int fTenths(const pugi::xml_attribute& attribute) {
+  const long long tenths = static_cast<long long>(attribute.as_int()) * 10;
+  return static_cast<int>(std::clamp<long long>(tenths, INT_MIN, INT_MAX));
+}
 
 }  // namespace
 
@@ -110,9 +119,9 @@ void MAHJONG_LAYOUT::ReadBalanceSetups(const pugi::xml_document* doc) {
   static const pugi::xml_document empty;
   const pugi::xml_document& d = doc ? *doc : empty;
   const pugi::xml_node multi = d.child("multiplier");
-  balance.multiBonus = multi.attribute("multi_bonus").as_int() * 10;
-  balance.multiPair = multi.attribute("multi_pair").as_int() * 10;
-  balance.multiIncrAp = multi.attribute("multi_incr_ap").as_int() * 10;
+  balance.multiBonus = fTenths(multi.attribute("multi_bonus"));
+  balance.multiPair = fTenths(multi.attribute("multi_pair"));
+  balance.multiIncrAp = fTenths(multi.attribute("multi_incr_ap"));
   balance.multiTimeDecr = multi.attribute("multi_time_decr").as_int();
   pugi::xml_node entry;
   const std::string id = std::to_string(packNumber);

@@ -98,6 +98,12 @@ void PLAYER_PROFILE::LoadFromXML(const std::u16string& playerName, const std::st
   totalScore = truncatedInt(player.attribute("totalscore").as_double());
   money = truncatedInt(player.attribute("money").as_double());
   experience = player.attribute("XP").as_float();
+  // Experience is also used as a whole number (the rank, the bar); one that
+  // has none (not finite, or past the int range) takes a new player's 0.
+  if (!(std::fabs(experience) < 2147483648.0f)) {
+    fLog("player " + wanted + ": XP \"" + player.attribute("XP").as_string() + "\" is not a usable number; 0 is used");
+    experience = 0.0f;
+  }
   rank = player.attribute("rank").as_int();
   tilesRemoved = player.attribute("totaltilesremoved").as_int();
   bonusesUsed = player.attribute("totalbonusused").as_int();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "files/KC_FILESYS.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 std::string gGameDirectory;
 std::string gResourceDirectory;
+std::string gGameFolder;  // gGameDirectory with its '/'
 
 void fRemoveWorkspace() {
   std::error_code ignored;
@@ -24,10 +26,11 @@ void fRemoveWorkspace() {
 void fStartWorkspace() {
   if (!gGameDirectory.empty()) return;
   setenv("KOR_HEADLESS", "1", 1);
-  char pattern[] = "/tmp/kor_fuzz_XXXXXX";
-  if (mkdtemp(pattern) == nullptr) std::abort();
+  std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/kor_fuzz_XXXXXX" : "/tmp/kor_fuzz_XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) std::abort();
   gGameDirectory = pattern;
-  gResourceDirectory = gGameDirectory + "/Resources/";
+  gGameFolder = gGameDirectory + "/";
+  gResourceDirectory = gGameFolder + "Resources/";
   std::filesystem::create_directories(gResourceDirectory);
   if (chdir(gGameDirectory.c_str()) != 0) std::abort();
   std::atexit(&fRemoveWorkspace);
@@ -35,5 +38,12 @@ void fStartWorkspace() {
 }
 
 const std::string& fResourceDirectory() { return gResourceDirectory; }
+
+const std::string& fGameDirectory() { return gGameFolder; }
+
+void fWriteFile(const std::string& path, const void* data, size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
 
 }  // namespace FUZZ

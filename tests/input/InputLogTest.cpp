@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/KC_INPUT.h"
@@ -171,6 +172,40 @@ TEST(InputLog, TextRunsBreakWhereStepsDoNot) {
   ASSERT_TRUE(recorder.fClose());
   EXPECT_EQ(KOR_TEST::fReadFile(folder / "out.log"),
             "ivory-input 1\nseed 7\nrates 30 0\n3 text x\xD1\x8F\n6 text z\n7 move -4 800\n7 text w\n");
+}
+
+// A name typed with a space at its start or end, or a space alone, is
+// written as the recorder writes any text and must come back whole.
+TEST(InputLog, SpacesAtTheEdgesOfTypedTextAreReplayed) {
+  KOR_TEST::TempFolder folder("input_log");
+  KOR::KC_INPUT_RECORDER recorder;
+  ASSERT_TRUE(recorder.fOpen(folder / "out.log"));
+  recorder.fHeader(7, 30, 0);
+  const std::u32string typed[] = {U" Bo ", U" ", U"a b"};
+  const int64_t starts[] = {3, 20, 30};
+  for (int run = 0; run < 3; ++run) {
+    for (size_t i = 0; i < typed[run].size(); ++i) {
+      KOR::PLATFORM::WindowEvent e;
+      e.kind = WindowEventKind::Text;
+      e.character = typed[run][i];
+      recorder.fEvent(starts[run] + static_cast<int64_t>(i), e);
+    }
+  }
+  ASSERT_TRUE(recorder.fClose());
+  KC_INPUT_LOG log;
+  std::string error;
+  ASSERT_TRUE(log.fLoad(folder / "out.log", error)) << error;
+  std::vector<std::pair<int64_t, char32_t>> read;
+  for (const auto& e : log.events) read.emplace_back(e.step, e.event.character);
+  const std::vector<std::pair<int64_t, char32_t>> expected = {
+      {3, U' '}, {4, U'B'}, {5, U'o'}, {6, U' '}, {20, U' '}, {30, U'a'}, {31, U' '}, {32, U'b'}};
+  EXPECT_EQ(read, expected);
+  // Hand-written lines: the one blank after "text" separates, the rest types.
+  ASSERT_TRUE(log.fParse("ivory-input 1\nseed 1\nrates 60 0\n  5\ttext\t x \r\n", error)) << error;
+  ASSERT_EQ(log.events.size(), 3u);
+  EXPECT_EQ(log.events[0].event.character, U' ');
+  EXPECT_EQ(log.events[2].event.character, U' ');
+  EXPECT_EQ(log.events[2].step, 7);
 }
 
 TEST(InputLog, AnUnwritableOrUnreadableFileIsRefused) {

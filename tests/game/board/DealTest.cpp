@@ -261,6 +261,27 @@ TEST_F(Deal, BlockedLeftoversArePairedRegardlessOfBlocking) {
   for (MAHJONG_CHIP* c : board.chips) EXPECT_LT(c->type, 42);
 }
 
+// A tiles.xml without sizes puts every tile of a row on one spot, where
+// each blocks the others from both sides: no tile is free and the special
+// can never be uncovered. The deal gives up on the special at once (it ran
+// 2500 rounds of 2501 steps, minutes at a level's start) and deals the rest
+// regardless of blocking.
+TEST_F(Deal, ASpecialThatCannotBeUncoveredEndsItsSearch) {
+  GEOMETRY flat(0, 64);
+  std::vector<TILE_AT> tiles = {{2, 1, 0, "isspecial=\"true\""}, {4, 1, 0, ""}, {6, 1, 0, ""}, {8, 1, 0, ""}};
+  MAHJONG_LAYOUT board;
+  testing::internal::CaptureStdout();
+  LoadAndDeal(board, fLevelXml(tiles, R"(specsTotal="1")"), 2);
+  const std::string log = testing::internal::GetCapturedStdout();
+  size_t steps = 0;
+  for (size_t at = 0; (at = log.find("while specchip->bFreee", at)) != std::string::npos; ++at) ++steps;
+  EXPECT_LE(steps, 2u);
+  EXPECT_NE(log.find("special tile cannot be uncovered"), std::string::npos);
+  EXPECT_GT(board.dealUnresolved, 0);
+  ASSERT_EQ(board.chips.size(), 4u);
+  for (MAHJONG_CHIP* c : board.chips) EXPECT_LT(c->type, 42) << "every tile got a face";
+}
+
 TEST_F(Deal, ReshuffleKeepsPlacesSpecialsFixedAndFlyingFaces) {
   std::vector<TILE_AT> tiles = fPyramid144();
   for (int i : {5, 40, 100}) tiles[i].extra = "isspecial=\"true\"";

@@ -1,6 +1,7 @@
 // Faults mended in level play, each with the case that showed it.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "PlayFixture.h"
@@ -248,4 +249,17 @@ TEST_F(PLAY, TilesStillFlyingAtTheLevelsEndFinishTheirWay) {
   for (int i = 0; i < 60; ++i) board->UpdateLeavingTiles(1.0f / 60.0f);
   ASSERT_EQ(board->chips.size(), 2u) << "the flying pair is gone, the untouched pair stays";
   for (const MAHJONG_CHIP* c : board->chips) EXPECT_FALSE(c->removing);
+}
+
+// The multiplier's values are read in tenths; a damaged balance.xml with
+// values past a tenth of the int range overflowed the multiplication.
+TEST_F(PLAY, MultiplierValuesPastTheIntRangeStopAtItsEnds) {
+  fBalance(*board, R"(<multiplier multi_bonus="2147483647" multi_pair="-2147483648" multi_incr_ap="214748365"/>)");
+  EXPECT_EQ(board->balance.multiBonus, INT_MAX);
+  EXPECT_EQ(board->balance.multiPair, INT_MIN);
+  EXPECT_EQ(board->balance.multiIncrAp, INT_MAX);
+  fBalance(*board, R"(<multiplier multi_bonus="1" multi_pair="-3" multi_incr_ap="214748364"/>)");
+  EXPECT_EQ(board->balance.multiBonus, 10);
+  EXPECT_EQ(board->balance.multiPair, -30);
+  EXPECT_EQ(board->balance.multiIncrAp, 2147483640);
 }

@@ -124,5 +124,17 @@ TEST_F(ProfileReading, EmptyOrMissingFileLeavesTheFieldsAlone) {
   EXPECT_EQ(missing.bonuses.size(), 4u);
 }
 
+// Experience is used as a whole number; converting infinity or a value past
+// the int range to one is undefined, so such a value reads as 0.
+TEST_F(ProfileReading, ExperienceWithoutAWholeNumberReadsAsZero) {
+  for (const char* xp : {"inf", "-inf", "nan", "1e99", "-3e9", "2147483648"}) {
+    SCOPED_TRACE(xp);
+    writeFile(path, std::string("<player name=\"P\" XP=\"") + xp + "\"/>\n");
+    EXPECT_EQ(PLAYER_PROFILE(path, u"P").experience, 0.0f);
+  }
+  writeFile(path, "<player name=\"P\" XP=\"-12.5\"/>\n");
+  EXPECT_EQ(PLAYER_PROFILE(path, u"P").experience, -12.5f);
+}
+
 }  // namespace
 }  // namespace progress_test
