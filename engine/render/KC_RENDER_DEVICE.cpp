@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -111,6 +112,7 @@ KC_RENDER_DEVICE::~KC_RENDER_DEVICE() {
   if (m_context == nullptr) return;
   SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), static_cast<SDL_GLContext>(m_context));
   fReleaseBuffers();
+  fReleaseKeptTarget();
   if (m_smallBuffer != 0) glDeleteBuffers(1, &m_smallBuffer);
   if (m_sampler != 0) glDeleteSamplers(1, &m_sampler);
   if (m_vao != 0) glDeleteVertexArrays(1, &m_vao);
@@ -177,7 +179,28 @@ bool KC_RENDER_DEVICE::fCreate(void* window) {
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   m_stencilFailOp = GL_KEEP;
+  m_blendOn = true;
+  m_additiveOn = false;
+  m_depthOn = false;
+  m_filter = 1;
+  m_stencil[0] = m_stencil[1] = m_stencil[2] = 0;
   m_layout = -1;
+  if (const char* whole = std::getenv("KOR_WHOLE_FRAMES"); whole != nullptr && *whole != '\0' &&
+                                                           std::strcmp(whole, "0") != 0)
+    m_regionsOn = false;
+  // The kept target must draw as the window's buffer does: 8 bits a colour,
+  // 24-bit depth, 8-bit stencil.
+  GLint bits[6] = {};
+  const GLenum kinds[6] = {GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE,   GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+                           GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE,  GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                           GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE};
+  const GLenum attachments[6] = {GL_BACK_LEFT, GL_BACK_LEFT, GL_BACK_LEFT, GL_BACK_LEFT, GL_DEPTH, GL_STENCIL};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  for (int i = 0; i < 6; ++i) glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachments[i], kinds[i], &bits[i]);
+  m_keptUsable = glGetError() == GL_NO_ERROR && bits[0] == 8 && bits[1] == 8 && bits[2] == 8 &&
+                 (bits[3] == 0 || bits[3] == 8) && bits[4] == 24 && bits[5] == 8;
+  m_keptAlpha = bits[3] > 0;
+  if (!m_keptUsable) fLog("KC_RENDER: no target matches the window's buffer; every frame is drawn whole");
   fBindBackBuffer();
   fDrainErrors();
   return true;
@@ -221,7 +244,9 @@ bool KC_RENDER_DEVICE::fBuildProgram() {
 }
 
 void KC_RENDER_DEVICE::fPresent() {
-  if (m_context != nullptr) SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
+  if (m_context == nullptr) return;
+  if (fUseKeptTarget()) fCopyKeptTarget();
+  SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
 }
 
 bool KC_RENDER_DEVICE::fSetSwapInterval(int interval) {
@@ -394,6 +419,8 @@ void KC_RENDER_DEVICE::fDrawBatch(int kind, const void* vertices, int vertexCoun
   }
   if (m_context == nullptr || m_vertexBuffer == 0 || vertices == nullptr || vertexCount <= 0) return;
   if (vertexCount > m_vertexCapacity || indexCount > m_indexCapacity) return;
+  // Drawn past the kept frames: what the target holds is no longer known.
+  if (!m_submitting && fKeptBound()) m_regions.fInvalidate();
   GLenum mode = GL_TRIANGLES;
   int per = 3;
   switch (kind) {
@@ -433,6 +460,7 @@ void KC_RENDER_DEVICE::fDrawPoints(const void* points, int count, int first, boo
   }
   if (m_context == nullptr || m_pointBuffer == 0 || points == nullptr || count <= 0) return;
   if (first < 0 || first + count > m_pointCapacity) return;
+  if (!m_submitting && fKeptBound()) m_regions.fInvalidate();
   fUseLayout(kLayoutPoints);
   glBindBuffer(GL_ARRAY_BUFFER, m_pointBuffer);
   if (discard)
@@ -448,6 +476,7 @@ void KC_RENDER_DEVICE::fDrawPoints(const void* points, int count, int first, boo
 void KC_RENDER_DEVICE::fSetBlend(bool on) {
   if (m_keeping) return fKeep(kOpBlend, {on ? 1u : 0u});
   if (m_context == nullptr) return;
+  m_blendOn = on;
   if (on)
     glEnable(GL_BLEND);
   else
@@ -457,12 +486,14 @@ void KC_RENDER_DEVICE::fSetBlend(bool on) {
 void KC_RENDER_DEVICE::fSetAdditive(bool additive) {
   if (m_keeping) return fKeep(kOpAdditive, {additive ? 1u : 0u});
   if (m_context == nullptr) return;
+  m_additiveOn = additive;
   glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void KC_RENDER_DEVICE::fSetDepthTest(bool on) {
   if (m_keeping) return fKeep(kOpDepthTest, {on ? 1u : 0u});
   if (m_context == nullptr) return;
+  m_depthOn = on;
   if (on)
     glEnable(GL_DEPTH_TEST);
   else
@@ -481,6 +512,7 @@ void KC_RENDER_DEVICE::fSetFilter(int filter) {
     case 3: gl = GL_LINEAR; anisotropy = m_maxAnisotropy; break;
     default: return;
   }
+  m_filter = filter;
   glSamplerParameteri(m_sampler, GL_TEXTURE_MIN_FILTER, gl);
   glSamplerParameteri(m_sampler, GL_TEXTURE_MAG_FILTER, gl);
   if (m_maxAnisotropy > 1.0f) glSamplerParameterf(m_sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
@@ -513,6 +545,9 @@ void KC_RENDER_DEVICE::fStencilBegin() {
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_ALWAYS, 255, 0xFF);
   glStencilOp(static_cast<GLenum>(m_stencilFailOp), GL_KEEP, GL_REPLACE);
+  m_stencil[0] = 1;
+  m_stencil[1] = 0;
+  m_stencil[2] = 255;
 }
 
 void KC_RENDER_DEVICE::fStencilLess(int reference) {
@@ -521,12 +556,32 @@ void KC_RENDER_DEVICE::fStencilLess(int reference) {
   m_stencilFailOp = GL_REPLACE;
   glStencilFunc(GL_LESS, reference & 0xFF, 0xFF);
   glStencilOp(GL_REPLACE, GL_KEEP, GL_REPLACE);
+  m_stencil[1] = 1;
+  m_stencil[2] = static_cast<uint32_t>(reference & 0xFF);
 }
 
 void KC_RENDER_DEVICE::fStencilEnd() {
   if (m_keeping) return fKeep(kOpStencilEnd, {});
   if (m_context == nullptr) return;
   glDisable(GL_STENCIL_TEST);
+  m_stencil[0] = 0;
+}
+
+void KC_RENDER_DEVICE::fStencilState(uint32_t on, uint32_t function, uint32_t reference, uint32_t failOp) {
+  if (m_keeping) return fKeep(kOpStencilState, {on, function, reference, failOp});
+  if (m_context == nullptr) return;
+  m_stencil[0] = on;
+  m_stencil[1] = function;
+  m_stencil[2] = reference & 0xFFu;
+  m_stencilFailOp = static_cast<int>(failOp);
+  if (on == 0) {
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xFF);
+  glStencilFunc(function != 0 ? GL_LESS : GL_ALWAYS, static_cast<GLint>(m_stencil[2]), 0xFF);
+  glStencilOp(static_cast<GLenum>(failOp), GL_KEEP, GL_REPLACE);
 }
 
 // --- textures and targets -------------------------------------------------------
@@ -660,8 +715,9 @@ void KC_RENDER_DEVICE::fBindBackBuffer() {
     return fKeep(kOpBackBuffer, {static_cast<uint32_t>(width), static_cast<uint32_t>(height)});
   }
   if (m_context == nullptr) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  m_boundFramebuffer = 0;
+  const uint32_t framebuffer = fUseKeptTarget() ? m_keptFramebuffer : 0u;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  m_boundFramebuffer = framebuffer;
   int width = 0;
   int height = 0;
   fDrawableSize(width, height);
@@ -679,6 +735,7 @@ void KC_RENDER_DEVICE::fClear(uint32_t argb, float depth, int stencil) {
     return fKeep(kOpClear, {argb, depthBits, static_cast<uint32_t>(stencil)});
   }
   if (m_context == nullptr) return;
+  if (!m_submitting && fKeptBound()) m_regions.fInvalidate();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
@@ -701,8 +758,14 @@ bool KC_RENDER_DEVICE::fReadBackBuffer(int x, int y, int width, int height, std:
   if (x < 0 || y < 0 || x + width > drawableW || y + height > drawableH) return false;
   out.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   fDrainErrors();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glReadBuffer(GL_BACK);
+  // What is shown is the kept target's picture when there is one.
+  if (fUseKeptTarget()) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_keptFramebuffer);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+  } else {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+  }
   // GL counts rows from the bottom; the engine's pictures are top first.
   glReadPixels(x, drawableH - y - height, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_boundFramebuffer);

@@ -13,6 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "render/KC_FRAME_REGIONS.h"
+#include "render/KS_FRAME_OPS.h"
+
 namespace KOR {
 
 class KC_RENDER_DEVICE {
@@ -81,6 +84,19 @@ class KC_RENDER_DEVICE {
   size_t fStreamBytes() const { return m_stream.size(); }
   // Compares a stream with the last presented one, as fEndFrame does.
   bool fSameAsPresented() const { return m_lastValid && m_stream == m_lastStream; }
+  // The back buffer is a target of the drawable's size that keeps the last
+  // picture, copied to the window to present it (the window's own buffer
+  // where no target can match it). With changed regions (default on, unless
+  // KOR_WHOLE_FRAMES is set to anything but 0 when the device is made) a
+  // kept frame redraws only the cells whose primitives differ from the last
+  // frame's, scissored; off, a changed frame is drawn whole. Both give the
+  // same pixels. Set between frames.
+  void fSetChangedRegions(bool on);
+  bool fChangedRegions() const { return m_regionsOn && m_keptUsable; }
+  // The rectangles the last presented kept frame redrew, and their pixels.
+  const std::vector<KC_FRAME_REGIONS::KS_RECT>& fLastRegions() const { return m_rects; }
+  int64_t fLastRegionPixels() const;
+  KC_FRAME_REGIONS& fRegions() { return m_regions; }
 
   // --- buffers and drawing -------------------------------------------------
   bool fCreateBuffers(int vertexCapacity, int indexCapacity, int pointCapacity);
@@ -135,16 +151,28 @@ class KC_RENDER_DEVICE {
   void fUseLayout(int layout);
   void fApplyUniforms(bool points);
 
-  // The kept frame: commands as 32-bit words, see KC_RENDER_DEVICE_FRAME.cpp.
-  enum : uint32_t {
-    kOpBackBuffer = 1, kOpClear, kOpTransforms, kOpBatch, kOpPoints, kOpBlend, kOpAdditive, kOpDepthTest,
-    kOpFilter, kOpPointSprites, kOpTexture, kOpStencilBegin, kOpStencilLess, kOpStencilEnd,
-  };
+  // The kept frame: commands as 32-bit words (KS_FRAME_OPS.h), see
+  // KC_RENDER_DEVICE_FRAME.cpp.
   void fKeep(uint32_t op, std::initializer_list<uint32_t> words);
   void fKeepBytes(const void* bytes, size_t size);
-  void fSubmitKept();
+  void fKeepStartState();
+  // Runs the kept commands: with a clip, scissored to it and skipping draws
+  // that miss it; with draws false, only the states (the device then stands
+  // where the frame left it).
+  void fSubmitKept(const KC_FRAME_REGIONS::KS_RECT* clip = nullptr, bool draws = true);
+  // Scans the kept frame into m_rects (all of the target when it cannot be
+  // read); false then.
+  bool fFindRegions();
+  void fSubmitRegions();
   void fSpill();
   void fBumpVersion(uint32_t texture);
+  void fStencilState(uint32_t on, uint32_t function, uint32_t reference, uint32_t failOp);
+  // The back buffer's target at the drawable's size (made or remade as
+  // needed); false when the window's buffer is to be used.
+  bool fUseKeptTarget();
+  void fReleaseKeptTarget();
+  void fCopyKeptTarget();
+  bool fKeptBound() const { return m_boundFramebuffer != 0 && m_boundFramebuffer == m_keptFramebuffer; }
 
   bool m_reuseFrames = true;
   bool m_keeping = false;          // inside a frame, commands are being kept
@@ -157,6 +185,25 @@ class KC_RENDER_DEVICE {
   uint64_t m_versionCounter = 0;
   int64_t m_framesPresented = 0;
   int64_t m_framesReused = 0;
+
+  bool m_regionsOn = true;
+  bool m_keptUsable = true;         // the window's buffer has a format the target can match
+  bool m_submitting = false;        // kept commands are being run
+  KC_FRAME_REGIONS m_regions;
+  std::vector<KC_FRAME_REGIONS::KS_RECT> m_rects;
+  uint32_t m_keptFramebuffer = 0;   // the back buffer's target
+  uint32_t m_keptColor = 0;
+  uint32_t m_keptDepth = 0;
+  int m_keptWidth = 0;
+  int m_keptHeight = 0;
+  bool m_keptAlpha = false;         // the window's buffer keeps alpha
+  // The states as last set on the device, written at the start of a kept
+  // frame so that it can be run more than once and compared on its own.
+  bool m_blendOn = true;
+  bool m_additiveOn = false;
+  bool m_depthOn = false;
+  int m_filter = 1;
+  uint32_t m_stencil[3] = {0, 0, 0};  // on, function (0 always, 1 less), reference
 
   void* m_window = nullptr;   // SDL_Window*, not owned
   void* m_context = nullptr;  // SDL_GLContext, owned

@@ -53,24 +53,32 @@ class FrameReuseTest : public DisplayTest {
 };
 
 TEST_F(FrameReuseTest, AnEqualFrameIsNotPresentedAndAChangedOneIs) {
-  // The first frame sets the states the renderer starts from; the second,
-  // starting from its own end states, sends fewer of them: both are shown.
-  const int64_t p0 = presented();
-  frame(100.0f);
-  frame(100.0f);
-  EXPECT_EQ(presented(), p0 + 2);
-  frame(100.0f);
-  frame(100.0f);
-  EXPECT_EQ(presented(), p0 + 2);
-  EXPECT_EQ(reused(), 2);
-  frame(101.0f);  // one vertex moved
-  EXPECT_EQ(presented(), p0 + 3);
-  frame(100.0f);  // back to the first picture: differs from what is on screen
-  EXPECT_EQ(presented(), p0 + 4);
-  // After frames were skipped, a changed frame draws right.
-  frame(100.0f);
-  frame(200.0f, nullptr, true);
-  EXPECT_TRUE(fSameRgb(lastRed, 0xFF0000));
+  for (const bool regions : {false, true}) {
+    SCOPED_TRACE(regions ? "changed regions" : "whole frames");
+    m_render->fGetDevice().fSetChangedRegions(regions);
+    // Whole frames: the first frame sets the states the renderer starts
+    // from; the second, starting from its own end states, sends fewer of
+    // them: both are shown. By changed regions a frame starts with the
+    // states the device stands in, and the second is seen to be equal.
+    const int64_t first = regions ? 1 : 2;
+    const int64_t p0 = presented();
+    const int64_t r0 = reused();
+    frame(100.0f);
+    frame(100.0f);
+    EXPECT_EQ(presented(), p0 + first);
+    frame(100.0f);
+    frame(100.0f);
+    EXPECT_EQ(presented(), p0 + first);
+    EXPECT_EQ(reused(), r0 + 4 - first);
+    frame(101.0f);  // one vertex moved
+    EXPECT_EQ(presented(), p0 + first + 1);
+    frame(100.0f);  // back to the first picture: differs from what is on screen
+    EXPECT_EQ(presented(), p0 + first + 2);
+    // After frames were skipped, a changed frame draws right.
+    frame(100.0f);
+    frame(200.0f, nullptr, true);
+    EXPECT_TRUE(fSameRgb(lastRed, 0xFF0000));
+  }
 }
 
 TEST_F(FrameReuseTest, ATextureWithNewContentsPresentsAgain) {
