@@ -147,6 +147,11 @@ void MAHJONG_GAME_MANAGER::LoadRoomPicture() {
 
 bool MAHJONG_GAME_MANAGER::SavePlayer() {
   if (player == nullptr || savePath.empty()) return false;
+  // A level of the player's own earns nothing that is kept.
+  if (!levelFile.empty()) {
+    fLog("level file " + levelFile + ": progress not saved");
+    return true;
+  }
   return player->SaveToXML(savePath.c_str());
 }
 
