@@ -1,11 +1,15 @@
 // The game's entry module: the entry function that the engine runs at start,
 // and the six callbacks through which the engine drives the game.
+#include <filesystem>
+#include <vector>
+
 #include "autoplay/AUTOPLAY_DRIVER.h"
 #include "autoplay/AutoplayPlan.h"
 #include "board/BoardConsts.h"
 #include "board/BoardLevelName.h"
 #include "board/MAHJONG_LAYOUT.h"
 #include "core/KorGlobals.h"
+#include "editor/EDITOR_PANEL.h"
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
 #include "platform/Platform.h"
@@ -15,6 +19,7 @@
 #include "shell/LOADING_SCREEN.h"
 #include "shell/MAHJONG_CONSTS.h"
 #include "shell/MAHJONG_GAME_MANAGER.h"
+#include "shell/ResourceFolders.h"
 #include "sound/MAHJONG_MUSIC.h"
 #include "sound/MAHJONG_SOUNDS.h"
 
@@ -32,8 +37,13 @@ bool _framed = false;                       // the first frame was drawn
 bool _musicHeld = false;                    // paused by a focus loss, to resume on gain
 int _levelPack = 0;                         // --level: the level to start after loading; 0 none
 int _levelNumber = 0;
+std::string _levelFile;                     // --level FILE.xml: a level file of the player's own; none by default
 AUTOPLAY_PLAN _autoplayPlan;                // --autoplay: the scripted player's plan; none by default
 AUTOPLAY_DRIVER* _autoplay = nullptr;       // made once loading is over, lives until the process ends
+bool _editorMode = false;                   // --editor: the level editor instead of the game's screens
+std::string _editorFile;                    // --editor FILE: the file it opens; none by default
+EDITOR_PANEL* _editor = nullptr;            // made once loading is over, lives until the process ends
+bool _trying = false;                       // the editor's Try: the manager plays the layout
 int _lastScreen = -1;                       // --frame-times: the screen of the previous step
 int _lastDeals = 0;                         // --frame-times: the boards' deals at the previous step
 
@@ -119,6 +129,39 @@ void HoldMusic(bool hold) {
   }
 }
 
+// The editor works on the player's own levels folder beside the save file,
+// in the first pack's room, with the player's tile set.
+void StartEditor() {
+  const std::string folder = (std::filesystem::path(_manager->savePath).parent_path() / "levels").string();
+  KC_SPRITE* room = _manager->fMakeSprite(std::string(res_bgnd) + MAHJONG_GAME_MANAGER::RoomPicture(1));
+  KC_SPRITE* bar = _manager->fMakeSprite(std::string(res_surfaces) + "Dark_back.png");
+  const std::string tileSet = _manager->player != nullptr ? _manager->player->tileSet : std::string("2");
+  _editor = new EDITOR_PANEL(tileSet, _manager->player, _manager->regularFont, room, bar, folder);
+  if (!_editorFile.empty()) _editor->Open(_editorFile);
+  fLog("editor: levels folder " + folder);
+}
+
+// One step of the editor, or of the layout being tried; false when the
+// game's own step should run instead.
+bool UpdateEditor() {
+  if (_editor == nullptr) return false;
+  if (_trying) {
+    // Leaving the level screen in any way (level end, menu) ends the Try.
+    if (_manager->fUpdate() == MAHJONG_GAME_MANAGER::kQuit || _manager->currentScreen != GAME_SCREEN) {
+      _trying = false;
+      _editor->Resume();
+    }
+    return true;
+  }
+  const EDITOR_PANEL::ACTION action = _editor->fUpdate();
+  if (action == EDITOR_PANEL::action_quit) kcGAME->fExit();
+  if (action == EDITOR_PANEL::action_try) {
+    _trying = _manager->StartLevelFile(_editor->TryFile());
+    if (!_trying) _editor->status = "the layout could not be started";
+  }
+  return true;
+}
+
 KU_EVENT_ARG Update(KU_EVENT_ARG) {
   if (_manager == nullptr) return 0;
   if (!_loaded) {
@@ -133,12 +176,17 @@ KU_EVENT_ARG Update(KU_EVENT_ARG) {
       kcGAME->fMark("loading done");
       const uint64_t start = PLATFORM::fMonotonicNanoseconds();
       if (_levelPack > 0) _manager->StartLevelDirect(_levelPack, _levelNumber);
+      if (!_levelFile.empty() && !_manager->StartLevelFile(_levelFile)) {
+        fLog("--level: " + _levelFile + " could not be started");
+      }
       if (_autoplayPlan.mode != AUTOPLAY_PLAN::none) _autoplay = new AUTOPLAY_DRIVER(_manager, _autoplayPlan);
+      if (_editorMode) StartEditor();
       MarkLevelLoad(start);
       MarkScreenChange(start);
     }
     return 0;
   }
+  if (UpdateEditor()) return 0;
   const uint64_t stepStart = kcGAME->frameTimes.fIsOpen() ? PLATFORM::fMonotonicNanoseconds() : 0;
   // The playlist moves on to its next track only when asked each step.
   if (MAHJONG_CONSTS::GetInstance().MUSIC && _music) _music->Update();
@@ -162,6 +210,10 @@ KU_EVENT_ARG Render(KU_EVENT_ARG) {
   if (_manager == nullptr) return 0;
   if (!_loaded) {
     if (_loading != nullptr) _loading->fRender(_percent);
+    return 0;
+  }
+  if (_editor != nullptr && !_trying) {
+    _editor->fRender();
     return 0;
   }
   _manager->fRender();
@@ -212,12 +264,21 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
   // The engine's options are in already; a game option is one
   // kcGAME->commandLine.fAdd(...) call here (see service/KC_COMMAND_LINE.h).
   kcGAME->commandLine.fSetProgram("ivory-garden", "Ivory Garden Tiles " IVORY_GARDEN_VERSION);
-  kcGAME->commandLine.fAdd("--level", "pkNlvM", "start that level straight after loading (packs 1-6, levels 1-20)",
+  kcGAME->commandLine.fAdd("--level", "pkNlvM|FILE.xml",
+                           "start that level straight after loading (packs 1-6, levels 1-20), or play a level file "
+                           "(nothing of the player's progress is saved)",
                            [](const std::string& value) -> std::string {
-                             if (!fParseLevelName(value, _levelPack, _levelNumber)) {
-                               return "'" + value + "' is not a level such as pk2lv7";
+                             if (fParseLevelName(value, _levelPack, _levelNumber)) return {};
+                             const size_t dot = value.rfind('.');
+                             if (dot != std::string::npos && value.substr(dot) == ".xml") {
+                               uint64_t size = 0;
+                               if (!PLATFORM::fFileSize(value, size)) return "cannot read the level file '" + value + "'";
+                               // Absolute: the game moves to its own folder before the level starts.
+                               std::error_code error;
+                               _levelFile = std::filesystem::absolute(value, error).string();
+                               return {};
                              }
-                             return {};
+                             return "'" + value + "' is not a level such as pk2lv7 nor a level file (.xml)";
                            });
   kcGAME->commandLine.fAdd("--autoplay", "PLAN",
                            "a scripted player plays: 'level' wins the --level level and closes; 'packN' goes from the "
@@ -253,7 +314,17 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
                              _autoplayPlan.playerName = value;
                              return {};
                            });
+  kcGAME->commandLine.fAdd("--editor", "",
+                           "open the level editor instead of the game (--editor FILE opens a level file or a layout "
+                           "of the other desktop games); levels are kept in the 'levels' folder beside the save file",
+                           [](const std::string&) -> std::string {
+                             _editorMode = true;
+                             return {};
+                           });
   kcGAME->commandLine.fAddFinalCheck([]() -> std::string {
+    if (_editorMode && (_autoplayPlan.mode != AUTOPLAY_PLAN::none || _levelPack > 0 || !_levelFile.empty())) {
+      return "--editor excludes --autoplay and --level";
+    }
     if (_autoplayPlan.mode == AUTOPLAY_PLAN::none) return {};
     // Its decisions count steps: only the fixed clock makes a run repeatable.
     if (!kcGAME->session.fFixedStep()) return "--autoplay needs --fixed-step";
@@ -261,7 +332,18 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
     if (kcGAME->session.fReplaying()) return "--autoplay and --replay exclude each other";
     return {};
   });
-  if (!kcGAME->fReadCommandLine(_siArgCount, _spArgValues)) return 0;
+  // "--editor FILE": the file is taken off the line here, as the option
+  // parser knows no optional values.
+  std::vector<const char*> args(_spArgValues, _spArgValues + _siArgCount);
+  for (size_t i = 1; i + 1 < args.size(); ++i) {
+    if (std::string(args[i]) == "--editor" && args[i + 1][0] != '-') {
+      std::error_code error;
+      _editorFile = std::filesystem::absolute(args[i + 1], error).string();
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      break;
+    }
+  }
+  if (!kcGAME->fReadCommandLine(static_cast<int>(args.size()), args.data())) return 0;
   _eUpdate = fCreateEvent(&Update, nullptr, 0);
   _eRender = fCreateEvent(&Render, nullptr, 0);
   _eInitit = fCreateEvent(&Init, nullptr, 0);

@@ -109,6 +109,13 @@ class MAHJONG_LAYOUT {
   bool fScatterSpecials();
   int AssignTwoTiles(MAHJONG_CHIP* first, MAHJONG_CHIP* second);
   void TossChips();
+  // When the deal got stuck: deals the tiles again in a searched order that
+  // clears them (see DEAL_SEARCH). `undealt` are the tiles the deal started
+  // with, `counters` the pair counters before it, `settled` how many tiles
+  // of `result` (fixed or in flight) stay. False (and nothing changed) when
+  // no clearing order was found within the budget.
+  bool DealClearingOrder(const CHIPS& undealt, const int* counters, size_t settled, CHIPS& result,
+                         CHIPS& dropped, bool reshuffle);
 
   // --- level play ---------------------------------------------------------------
   void StartGame(int pack, int level);
@@ -199,6 +206,10 @@ class MAHJONG_LAYOUT {
   // times it had to pair blocked tiles; read by the level checker and tests.
   std::vector<std::pair<MAHJONG_CHIP*, MAHJONG_CHIP*>> dealPairs;  // default empty
   int dealUnresolved = 0;             // default 0
+  // The last deal got stuck and was replaced by a searched clearing order
+  // (then dealUnresolved still tells how the greedy deal fared).
+  bool dealFallback = false;          // default false
+  long dealSearchBudget = 60000;      // states the search may expand; default DEAL_SEARCH's default
 
   // --- play state the constructor sets ---------------------------------------
   bool revealRunning = false;         // special-tile reveal; default off

@@ -3,10 +3,12 @@
 // are uncovered first. Every random draw comes from kcRANDOM in a fixed
 // order, so one generator state always gives one deal.
 #include <cmath>
+#include <cstring>
 
 #include "board/BoardGlobals.h"
 #include "board/BoardScreen.h"
 #include "board/DEAL_REST_LIST.h"
+#include "board/DEAL_SEARCH.h"
 #include "board/MAHJONG_LAYOUT.h"
 #include "core/KC_RANDOM.h"
 #include "core/KorGlobals.h"
@@ -118,6 +120,9 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
   }
   dealPairs.clear();
   dealUnresolved = 0;
+  dealFallback = false;
+  int countersBefore[layout_chipset];
+  std::memcpy(countersBefore, tilescounter, sizeof countersBefore);
   if (!reshuffle && !fScatterSpecials()) {
     fLog(" fScatterSpecials()==false ");
     return;
@@ -136,6 +141,7 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
       undealt.push_back(chip);
     }
   }
+  const size_t settled = result.size();
   fSortChips(-1, false, &undealt);
   DEAL_REST_LIST restList(undealt);
   restList.Refresh();
@@ -284,11 +290,47 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
     if (rest.empty()) break;
   }
   dropped.insert(dropped.end(), rest.begin(), rest.end());
+  if (dealUnresolved > 0) DealClearingOrder(undealt, countersBefore, settled, result, dropped, reshuffle);
 
   chips = result;
   ForgetDropped(dropped);
   fSortChips(1, true, nullptr);
   fLog("altern build path end ////////////// ");
+}
+
+bool MAHJONG_LAYOUT::DealClearingOrder(const CHIPS& undealt, const int* counters, size_t settled, CHIPS& result,
+                                       CHIPS& dropped, bool reshuffle) {
+  fLog("searching for a clearing order of " + std::to_string(undealt.size()) + " tiles");
+  DEAL_SEARCH search(undealt);
+  if (!search.Find(dealSearchBudget)) {
+    fLog("no clearing order found in " + std::to_string(search.expanded) + " states");
+    return false;
+  }
+  // Faces again from the counters as they were before the stuck deal, so
+  // each type still goes to at most two pairs; the draws go on from the
+  // generator where the stuck deal left it.
+  std::memcpy(tilescounter, counters, sizeof tilescounter);
+  result.resize(settled);
+  dealPairs.clear();
+  int goldLeft = 0;
+  for (const MAHJONG_CHIP* chip : undealt) goldLeft += chip->special;
+  int pairsToGold = 0;
+  for (const auto& [first, second] : search.pairs) {
+    AssignTwoTiles(first, second);  // neither is fixed: never refused
+    result.push_back(first);
+    result.push_back(second);
+    dealPairs.emplace_back(first, second);
+    if (goldLeft > 0) {
+      ++pairsToGold;
+      goldLeft -= first->special + second->special;
+    }
+  }
+  dropped.clear();
+  if (search.leftover) dropped.push_back(search.leftover);
+  if (!reshuffle) movesForGold = pairsToGold;
+  dealFallback = true;
+  fLog("clearing order found in " + std::to_string(search.expanded) + " states");
+  return true;
 }
 
 void MAHJONG_LAYOUT::ForgetDropped(const CHIPS& dropped) {

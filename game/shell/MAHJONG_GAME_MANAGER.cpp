@@ -148,8 +148,13 @@ void MAHJONG_GAME_MANAGER::LoadRoomPicture() {
 }
 
 bool MAHJONG_GAME_MANAGER::SavePlayer() {
-  if (player == nullptr) return false;
-  const bool saved = !savePath.empty() && player->SaveToXML(savePath.c_str());
+  if (player == nullptr || savePath.empty()) return false;
+  // A level of the player's own earns nothing that is kept.
+  if (!levelFile.empty()) {
+    fLog("level file " + levelFile + ": progress not saved");
+    return true;
+  }
+  const bool saved = player->SaveToXML(savePath.c_str());
   fNoteSave(saved);
   return saved;
 }

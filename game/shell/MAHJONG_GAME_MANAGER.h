@@ -168,6 +168,12 @@ class MAHJONG_GAME_MANAGER {
   // Developer start (--level): the level straight after loading, with the
   // current player or a new one named "Player"; false when there is no player.
   bool StartLevelDirect(int pack, int level);
+  // The same with a level file of the player's own (--level FILE.xml, the
+  // editor's Try): played in the first pack's room as its second level (the
+  // first one's tutorial stays away), restarted from the same file, and
+  // nothing of the player's progress is saved while it is set (levelFile).
+  // False when the file is not a level file or there is no player.
+  bool StartLevelFile(const std::string& path);
 
   // --- screens (one file each, see the index above) ----------------------------
   // Title (MAHJONG_GAME_MANAGER_TITLE.cpp)
@@ -388,6 +394,7 @@ class MAHJONG_GAME_MANAGER {
   bool progressUnsaved = false;               // the last save failed: memory holds more than the file; default false
   bool saveFailTold = false;                  // the player was told of that failure; default false
   bool saveNoticeDue = false;                 // the notice waits for its box; default false
+  std::string levelFile;                      // a level file being played, progress not saved; default none
   std::string savePath;                       // the save file; default PlayerSavePath()
 
   // --- owned objects ---------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Level play: the board's update and drawing on the level-play screen, the
 // manager's reaction to each result the board reports, and the answers to
 // the questions the general box asks during play.
+#include <pugixml.hpp>
+
 #include "board/MAHJONG_LAYOUT.h"
 #include "board/BoardConsts.h"
 #include "board/BoardGlobals.h"
@@ -166,6 +168,13 @@ bool MAHJONG_GAME_MANAGER::fBoardHideOver() { return board != nullptr && board->
 
 void MAHJONG_GAME_MANAGER::fBoardRestart(const std::string& name) {
   if (board == nullptr) return;
+  if (!levelFile.empty()) {
+    pugi::xml_document doc;
+    doc.load_file(levelFile.c_str());
+    board->LoadFromXML(levelFile, doc.child("tiles") ? &doc : nullptr);
+    board->StartGame(currentPack, currentLevel);
+    return;
+  }
   board->RestartGame(name.find('/') == std::string::npos ? std::string(res_levels) + name : name);
 }
 
@@ -228,7 +237,13 @@ bool MAHJONG_GAME_MANAGER::StartLevelDirect(int pack, int level) {
     board->prompt = Text("pleaseclickanywhere");
   }
   board->SetPlayer(player);
-  board->LoadFromXML(std::string(res_levels) + LevelFileName());
+  if (levelFile.empty()) {
+    board->LoadFromXML(std::string(res_levels) + LevelFileName());
+  } else {
+    pugi::xml_document doc;
+    doc.load_file(levelFile.c_str());
+    board->LoadFromXML(levelFile, &doc);
+  }
   board->StartGame(pack, level);
   board->menu->SetupAbilitiesAndBonuses(player);
   board->scoreFactor = 1;
@@ -253,6 +268,18 @@ bool MAHJONG_GAME_MANAGER::StartLevelDirect(int pack, int level) {
     board->CalcAvailableBonuses();
   }
   currentScreen = requestedScreen = GAME_SCREEN;
-  fLog("--level: " + LevelFileName());
+  fLog("--level: " + (levelFile.empty() ? LevelFileName() : levelFile));
   return true;
+}
+
+bool MAHJONG_GAME_MANAGER::StartLevelFile(const std::string& path) {
+  pugi::xml_document doc;
+  if (!doc.load_file(path.c_str()) || !doc.child("tiles").first_child()) {
+    fLog("--level: " + path + " is not a level file");
+    return false;
+  }
+  levelFile = path;
+  if (StartLevelDirect(1, 2)) return true;
+  levelFile.clear();
+  return false;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -30,15 +32,38 @@ struct LEVEL_RESULT {
   int goldLow = 0;
   int goldHigh = 0;
   int unresolved = 0;          // deals that paired blocked tiles
+  int searched = 0;            // deals the game's deal got stuck in, cleared by its search
   double microseconds = 0.0;   // summed over the deals
   std::vector<std::string> problems;
   int replayFailures = 0;      // deals that could not be played back
   std::string firstReplayFailure;
+  uint64_t fingerprint = 1469598103934665603ull;  // FNV-1a over every deal's tiles in board order
 
   void Note(const std::string& text) {
     if (std::find(problems.begin(), problems.end(), text) == problems.end()) problems.push_back(text);
   }
 };
+
+// Folds a dealt board into a running FNV-1a hash: every tile's place,
+// level, face and gold mark in board order, then the deal's pair count for
+// the gold. Two deals hash alike only when they are the same tile for tile.
+uint64_t fDealFingerprint(const MAHJONG_LAYOUT& board, uint64_t hash) {
+  auto mix = [&hash](int64_t value) {
+    for (int i = 0; i < 8; ++i) {
+      hash ^= static_cast<uint64_t>(value >> (8 * i)) & 0xFFu;
+      hash *= 1099511628211ull;
+    }
+  };
+  for (const MAHJONG_CHIP* chip : board.chips) {
+    mix(std::lround(chip->pos.x * 16.0f));
+    mix(std::lround(chip->pos.y * 16.0f));
+    mix(chip->level);
+    mix(chip->type);
+    mix(chip->special);
+  }
+  mix(board.movesForGold);
+  return hash;
+}
 
 // Fills a new board with the level, the way its source is read.
 using LEVEL_LOAD = std::function<void(MAHJONG_LAYOUT&)>;
@@ -73,6 +98,7 @@ LEVEL_RESULT fCheckOne(const LEVEL_LOAD& load, int seeds) {
     const auto stop = std::chrono::steady_clock::now();
     r.microseconds += std::chrono::duration<double, std::micro>(stop - start).count();
     board.fCheckIsFreeForAll();
+    r.fingerprint = fDealFingerprint(board, r.fingerprint);
 
     int kept = 0;
     for (const MAHJONG_CHIP* chip : board.chips) kept += chip->special;
@@ -80,7 +106,8 @@ LEVEL_RESULT fCheckOne(const LEVEL_LOAD& load, int seeds) {
     r.goldLow = seed == 0 ? board.movesForGold : std::min(r.goldLow, board.movesForGold);
     r.goldHigh = seed == 0 ? board.movesForGold : std::max(r.goldHigh, board.movesForGold);
     if (kept == 0) r.Note("no special tile stays special: the level is won by the first pair");
-    if (board.dealUnresolved > 0) ++r.unresolved;
+    if (board.dealFallback) ++r.searched;
+    if (board.dealUnresolved > 0 && !board.dealFallback) ++r.unresolved;
     if (board.chips.size() < r.tiles && r.tiles % 2 == 0) r.Note("the deal dropped tiles");
     const LEVEL_REPLAY replay = fReplayDeal(board);
     if (!replay.cleared && r.replayFailures++ == 0) {
@@ -150,13 +177,21 @@ struct CHECK_TOTALS {
   int levels = 0;   // levels checked; default 0
   int clean = 0;    // of them dealt cleanly; default 0
   int unread = 0;   // packs or Resources folders that did not open; default 0
+  bool fingerprints = false;  // print each level's deal fingerprint; default off
 };
 
 void fReport(const std::string& label, const LEVEL_RESULT& r, int seeds, CHECK_TOTALS& totals, FILE* out) {
   const int deals = seeds > 0 ? seeds : 1;
-  std::fprintf(out, "%-24s tiles %4zu  specials %d of %d  gold %d-%d  unresolved %d/%d  %.0f us/deal  %s\n",
+  if (totals.fingerprints) {
+    std::fprintf(out, "fingerprint %s %016llx\n", label.c_str(), static_cast<unsigned long long>(r.fingerprint));
+  }
+  // Which deal dealt the level: the game's greedy one, or in some states
+  // its search for a clearing order after the greedy one got stuck.
+  const std::string dealt =
+      r.searched == 0 ? "deal game" : "deal searched " + std::to_string(r.searched) + "/" + std::to_string(seeds);
+  std::fprintf(out, "%-24s tiles %4zu  specials %d of %d  gold %d-%d  unresolved %d/%d  %s  %.0f us/deal  %s\n",
                label.c_str(), r.tiles, std::max(r.specialsKept, 0), r.marked, r.goldLow, r.goldHigh, r.unresolved,
-               seeds, r.microseconds / deals, r.problems.empty() ? "ok" : "NOT CLEAN");
+               seeds, dealt.c_str(), r.microseconds / deals, r.problems.empty() ? "ok" : "NOT CLEAN");
   for (const std::string& problem : r.problems) std::fprintf(out, "    %s\n", problem.c_str());
   ++totals.levels;
   if (r.problems.empty()) ++totals.clean;
@@ -203,6 +238,7 @@ int fCheckLevels(const LEVEL_CHECK_OPTIONS& options, FILE* out) {
   if (!options.curveFile.empty() && !curve.Load(options.curveFile, out)) return 2;
   if (!fSetCheckGeometry(options.tilesFile, out)) return 2;
   CHECK_TOTALS totals;
+  totals.fingerprints = options.fingerprints;
   LEVEL_RESOURCES resources;
   for (const std::string& path : options.paths) {
     std::string folder, pack;

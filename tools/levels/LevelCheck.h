@@ -13,6 +13,7 @@ struct LEVEL_CHECK_OPTIONS {
   std::string tilesFile;             // tiles.xml for the geometry; default: the packs' own, else 48 x 64 tiles
   std::vector<std::string> paths;    // level files, folders, packs, Resources folders; default empty
   std::string curveFile;             // target difficulty curve the levels must meet; default none
+  bool fingerprints = false;         // also print one hash per level over all its deals; default off
 };
 
 // Writes one line per level and a summary to `out`; answers the exit status:

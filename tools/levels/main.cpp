@@ -1,7 +1,8 @@
 // ivory-levels: a developer tool for level files.
 //
-//   ivory-levels check [--seeds N] [--tiles tiles.xml] [--curve FILE] PATH...
+//   ivory-levels check [--seeds N] [--tiles tiles.xml] [--curve FILE] [--fingerprints] PATH...
 //   ivory-levels difficulty [--seeds N] [--tiles tiles.xml] [--curve FILE] [--chart FILE.png] PATH...
+//   ivory-levels import [--out FOLDER] [--seeds N] LAYOUT...
 //   ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]
 //   ivory-levels sheet [--tileset NAME] [--seed S] [--pack P] --out FOLDER [--resources DIR]
 //   ivory-levels thumbs [--tileset NAME] [--seed S] [--size WxH] [--felt RRGGBB] --out FOLDER [--resources DIR]
@@ -28,6 +29,7 @@
 
 #include "LevelCheck.h"
 #include "LevelDifficulty.h"
+#include "LevelImport.h"
 #ifdef IVORY_LEVELS_RENDER
 #include "LevelRender.h"
 #endif
@@ -36,9 +38,10 @@ namespace {
 
 int fUsage() {
   std::fprintf(stderr,
-               "usage: ivory-levels check [--seeds N] [--tiles tiles.xml] [--curve FILE] [--verbose] PATH...\n"
+               "usage: ivory-levels check [--seeds N] [--tiles tiles.xml] [--curve FILE] [--fingerprints] [--verbose] PATH...\n"
                "       ivory-levels difficulty [--seeds N] [--tiles tiles.xml] [--curve FILE] [--chart FILE.png]\n"
                "                               [--verbose] PATH...\n"
+               "       ivory-levels import [--out FOLDER] [--seeds N] [--verbose] LAYOUT...\n"
                "       ivory-levels render LEVEL [--tileset NAME] [--seed S] --out FILE.png [--resources DIR]\n"
                "       ivory-levels sheet [--tileset NAME] [--seed S] [--pack P] --out FOLDER [--resources DIR]\n"
                "       ivory-levels thumbs [--tileset NAME] [--seed S] [--size WxH] [--felt RRGGBB] --out FOLDER\n"
@@ -78,6 +81,8 @@ int fCheck(int argc, char** argv) {
       options.curveFile = argv[++i];
     } else if (arg == "--verbose") {
       verbose = true;
+    } else if (arg == "--fingerprints") {
+      options.fingerprints = true;
     } else if (arg.rfind("--", 0) == 0) {
       return fUsage();
     } else {
@@ -117,6 +122,33 @@ int fDifficulty(int argc, char** argv) {
   if (options.paths.empty()) return fUsage();
   FILE* report = fReportStream(verbose);
   const int status = fLevelDifficulty(options, report);
+  std::fflush(report);
+  return status;
+}
+
+// LAYOUT is a KDE ".layout" file or a GNOME XML map file (every map in it).
+int fImport(int argc, char** argv) {
+  LEVEL_IMPORT_OPTIONS options;
+  bool verbose = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long n = 0;
+    if (arg == "--seeds" && i + 1 < argc) {
+      if (!fNumber(argv[++i], 1, 1000, n)) return fUsage();
+      options.deals = static_cast<int>(n);
+    } else if (arg == "--out" && i + 1 < argc) {
+      options.outFolder = argv[++i];
+    } else if (arg == "--verbose") {
+      verbose = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      return fUsage();
+    } else {
+      options.files.push_back(arg);
+    }
+  }
+  if (options.files.empty()) return fUsage();
+  FILE* report = fReportStream(verbose);
+  const int status = fImportLayouts(options, report);
   std::fflush(report);
   return status;
 }
@@ -230,6 +262,7 @@ int main(int argc, char** argv) {
   // A missing resource must never leave the tool waiting on a message box.
   setenv("KOR_HEADLESS", "1", 0);
   if (std::strcmp(argv[1], "check") == 0) return fCheck(argc, argv);
+  if (std::strcmp(argv[1], "import") == 0) return fImport(argc, argv);
   if (std::strcmp(argv[1], "difficulty") == 0) {
     const int status = fDifficulty(argc, argv);
     // The chart's text keeps font caches for the life of the process; hand

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "BoardFixtures.h"
+#include "board/DEAL_SEARCH.h"
 #include "core/KC_RANDOM.h"
 #include "core/KorGlobals.h"
 
@@ -74,6 +75,7 @@ TEST_F(Deal, PropertiesOverManyStates) {
     MAHJONG_LAYOUT board;
     const CHIPS undealt = LoadAndDeal(board, xml, seed * 7919u);
     ASSERT_EQ(board.dealUnresolved, 0);
+    ASSERT_FALSE(board.dealFallback) << "the search runs only when the deal got stuck";
     ASSERT_EQ(board.chips.size(), 144u);
     ExpectPairsFreeAtTheirMoment(board, undealt);
     int specials = 0;
@@ -257,6 +259,7 @@ TEST_F(Deal, BlockedLeftoversArePairedRegardlessOfBlocking) {
   MAHJONG_LAYOUT board;
   LoadAndDeal(board, fLevelXml(tiles), 5);
   EXPECT_GT(board.dealUnresolved, 0);
+  EXPECT_FALSE(board.dealFallback) << "no order clears a tower: the search finds none";
   ASSERT_EQ(board.chips.size(), 4u);
   for (MAHJONG_CHIP* c : board.chips) EXPECT_LT(c->type, 42);
 }
@@ -342,4 +345,79 @@ TEST_F(Deal, RedealAfterTheSlideLiftsTheBoardAndDealsAgain) {
   EXPECT_FALSE(board.showSlide.active);
   for (MAHJONG_CHIP* c : board.chips) EXPECT_NEAR(c->pos.y, home[c], 0.01f);
   KOR::sfDt = saved;
+}
+
+// A tower of four, a row of two and two loose tiles. The game's deal pairs
+// the loose tiles among themselves and is left with the tower; the search
+// finds the order that pairs each tower tile with one of the others.
+std::vector<TILE_AT> fStuckButClearable() {
+  return {{4, 4, 0, "isspecial=\"true\""}, {6, 2, 0, ""}, {6, 2, 1, ""}, {6, 2, 2, ""},
+          {8, 6, 0, ""},                     {6, 2, 3, ""}, {2, 4, 0, ""}, {2, 2, 0, ""}};
+}
+
+TEST_F(Deal, StuckDealIsReplacedByASearchedClearingOrder) {
+  const std::string xml = fLevelXml(fStuckButClearable());
+  std::vector<int> first;
+  for (uint32_t seed = 0; seed < 20; ++seed) {
+    SCOPED_TRACE(seed);
+    MAHJONG_LAYOUT board;
+    const CHIPS undealt = LoadAndDeal(board, xml, seed);
+    EXPECT_GT(board.dealUnresolved, 0) << "the game's own deal got stuck";
+    ASSERT_TRUE(board.dealFallback);
+    ASSERT_EQ(board.chips.size(), 8u);
+    ExpectPairsFreeAtTheirMoment(board, undealt);
+    // The gold tile is the last of the row: everything before it counts.
+    EXPECT_GE(board.movesForGold, 1);
+    EXPECT_LE(board.movesForGold, 4);
+    std::map<int, int> pairsOfType;
+    for (const auto& [a, b] : board.dealPairs) ++pairsOfType[b->type];
+    for (const auto& [type, n] : pairsOfType) EXPECT_LE(n, 2) << type;
+    if (seed == 3) {
+      for (MAHJONG_CHIP* c : board.chips) first.push_back(c->type);
+    }
+  }
+  // One generator state, one deal: the search draws nothing of its own.
+  MAHJONG_LAYOUT again;
+  LoadAndDeal(again, xml, 3);
+  std::vector<int> types;
+  for (MAHJONG_CHIP* c : again.chips) types.push_back(c->type);
+  EXPECT_EQ(types, first);
+}
+
+TEST_F(Deal, ReshuffleOfAStuckLayoutIsSearchedToo) {
+  MAHJONG_LAYOUT board;
+  LoadAndDeal(board, fLevelXml(fStuckButClearable()), 9);
+  ASSERT_TRUE(board.dealFallback);
+  // The shuffle bonus deals the remaining tiles with the same search.
+  const int gold = board.movesForGold;
+  board.BuildPath(true);
+  EXPECT_TRUE(board.dealFallback);
+  EXPECT_EQ(board.chips.size(), 8u);
+  EXPECT_EQ(board.movesForGold, gold) << "a reshuffle keeps the first deal's count";
+}
+
+TEST_F(Deal, SearchLeavesOneTileOfAnOddCount) {
+  // The tower grows to five: its bottom tile is the one left over.
+  std::vector<TILE_AT> tiles = fStuckButClearable();
+  tiles.push_back({6, 2, 4, ""});
+  MAHJONG_LAYOUT board;
+  fLoadLevel(board, fLevelXml(tiles));
+  CHIPS rest = board.chips;
+  board.fSortChips(-1, false, &rest);
+  DEAL_SEARCH search(rest);
+  ASSERT_TRUE(search.Find(DEAL_SEARCH::kDefaultBudget));
+  ASSERT_EQ(search.pairs.size(), 4u);
+  ASSERT_NE(search.leftover, nullptr);
+  EXPECT_EQ(search.leftover->level, 0);
+  for (const auto& [a, b] : search.pairs) {
+    EXPECT_TRUE(board.fCheckIsFree(a, rest));
+    EXPECT_TRUE(board.fCheckIsFree(b, rest));
+    rest.erase(std::find(rest.begin(), rest.end(), a));
+    rest.erase(std::find(rest.begin(), rest.end(), b));
+  }
+  EXPECT_EQ(rest, CHIPS{search.leftover});
+  // A budget too small to find it gives up and says so.
+  DEAL_SEARCH starved(board.chips);
+  EXPECT_FALSE(starved.Find(1));
+  EXPECT_TRUE(starved.pairs.empty());
 }

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The editor driven through the real game (--editor, a replay): three tiles
+# placed on the half-tile grid (an L), mirrored left-right, the mirror
+# undone, one tile removed with the right button, the other marked gold,
+# the layout saved (Ctrl+S) and tried (F5) on the real board, where its one
+# pair is taken, the level ends, and the editor comes back. The test checks
+# the saved level file, the Try, that no progress was saved, and that the
+# shots were written and differ; the shots stay beside the test
+# (game_editor_*.png) for a person to look at.
+#
+# Grid to screen with the shipped tiles (48 x 64 on an 18 x 10 board in
+# 1024 x 768): the board's corner is at (78, 83), a tile centred at posx,
+# posy of layer 0 sits at (78 + 24 posx, 83 + 32 posy).
+set -u
+exe=$1
+out=${2:-$PWD}
+dir=$(cd "$(dirname "$exe")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home/Documents" "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+cat >"$work/editor.log" <<'LOG'
+ivory-input 1
+seed 5
+rates 60 60
+320 move 438 371
+322 down left
+324 up left
+330 move 486 371
+332 down left
+334 up left
+340 move 486 435
+342 down left
+344 up left
+360 key-down M
+362 key-up M
+380 key-down Left Ctrl
+382 key-down Z
+384 key-up Z
+386 key-up Left Ctrl
+400 move 486 435
+402 down right
+404 up right
+410 key-down T
+412 key-up T
+420 move 438 371
+422 down left
+424 up left
+430 key-down T
+432 key-up T
+434 key-down T
+436 key-up T
+450 key-down Left Ctrl
+452 key-down S
+454 key-up S
+456 key-up Left Ctrl
+470 key-down F5
+472 key-up F5
+620 move 438 371
+622 down left
+624 up left
+640 move 486 371
+642 down left
+644 up left
+1100 move 600 300
+1160 close
+LOG
+log="$work/log"
+cd "$dir" || exit 1
+run() { HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" "$@"; }
+run --editor --replay "$work/editor.log" \
+  --shot "350:$out/game_editor_placed.png" --shot "372:$out/game_editor_mirrored.png" \
+  --shot "395:$out/game_editor_undone.png" --shot "445:$out/game_editor_gold.png" \
+  --shot "600:$out/game_editor_try.png" --shot "1150:$out/game_editor_back.png" >"$log" 2>&1
+status=$?
+
+fail=0
+[ "$status" -eq 0 ] || { echo "exit status $status"; fail=1; }
+grep -q 'editor: saved layout-1.xml' "$log" || { echo "the layout was not saved"; fail=1; }
+saved=$(find "$work/home/Documents" -path '*/levels/layout-1.xml' | head -1)
+if [ -z "$saved" ]; then
+  echo "no saved level file"; fail=1
+else
+  [ "$(grep -c '<tile ' "$saved")" -eq 2 ] || { echo "the saved level does not hold two tiles"; cat "$saved"; fail=1; }
+  grep -q 'posx="15" posy="9" level="0" type="42" isspecial="true"' "$saved" || { echo "the gold tile is not where it was put"; cat "$saved"; fail=1; }
+  grep -q 'posx="17" posy="9" level="0"' "$saved" || { echo "the second tile is not where it was put"; fail=1; }
+fi
+grep -q -- '--level: .*levels/.try.xml' "$log" || { echo "Try did not start the layout"; fail=1; }
+grep -q 'editor: back from Try' "$log" || { echo "the editor did not come back after the level"; fail=1; }
+if grep -q 'SaveToXML\|progress saved' "$log" && ! grep -q 'progress not saved' "$log"; then
+  echo "progress was saved during Try"; fail=1
+fi
+shots="placed mirrored undone gold try back"
+for shot in $shots; do
+  [ -s "$out/game_editor_$shot.png" ] || { echo "no shot $shot"; fail=1; }
+done
+cmp -s "$out/game_editor_placed.png" "$out/game_editor_mirrored.png" && { echo "the mirror changed nothing on screen"; fail=1; }
+cmp -s "$out/game_editor_placed.png" "$out/game_editor_undone.png" || true
+cmp -s "$out/game_editor_gold.png" "$out/game_editor_try.png" && { echo "Try shows the editor"; fail=1; }
+[ "$fail" -eq 0 ] || tail -40 "$log"
+exit "$fail"
