@@ -15,6 +15,7 @@
 #include "shell/LOADING_SCREEN.h"
 #include "shell/MAHJONG_CONSTS.h"
 #include "shell/MAHJONG_GAME_MANAGER.h"
+#include "shell/ShellGlobals.h"
 #include "sound/MAHJONG_MUSIC.h"
 #include "sound/MAHJONG_SOUNDS.h"
 
@@ -217,6 +218,13 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
                              if (!fParseLevelName(value, _levelPack, _levelNumber)) {
                                return "'" + value + "' is not a level such as pk2lv7";
                              }
+                             return {};
+                           });
+  kcGAME->commandLine.fAdd("--lang", "CODE",
+                           "show the texts in that language (en, de, fr, es) instead of the desktop's",
+                           [](const std::string& value) -> std::string {
+                             if (value.empty()) return "the language code is empty";
+                             game_language = value;
                              return {};
                            });
   kcGAME->commandLine.fAdd("--autoplay", "PLAN",

@@ -66,6 +66,16 @@ appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/$app.met
 newest=$(grep -o '<release version="[^"]*"' "$work/root/usr/share/metainfo/$app.metainfo.xml" | head -1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, the build is $version"
 grep -q "^Icon=$app$" "$work/root/usr/share/applications/$app.desktop" || fail "the desktop entry names another icon"
+# The languages the game speaks: the menu and the software centre speak them too.
+for lang in de fr es; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$work/root/usr/share/applications/$app.desktop" || fail "the desktop entry has no $key[$lang]"
+  done
+  for element in name summary p li; do
+    grep -q "<$element xml:lang=\"$lang\">" "$work/root/usr/share/metainfo/$app.metainfo.xml" \
+      || fail "the metainfo has no $element in $lang"
+  done
+done
 
 # The licence. LICENSE names MIT and the team's copyright line; the package
 # carries the same in the copyright format Debian tools read (a Format line
