@@ -36,7 +36,9 @@ function(kor_library target)
 endfunction()
 
 # Leaks inside the system's display libraries (SDL's start-up) are not ours.
-set(KOR_TEST_ENV "KOR_HEADLESS=1;ALSOFT_DRIVERS=null;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+# The game speaks the desktop's language: the tests ask for English whatever
+# the machine's locale.
+set(KOR_TEST_ENV "KOR_HEADLESS=1;ALSOFT_DRIVERS=null;LANGUAGE=en;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
 
 function(kor_test name)
   cmake_parse_arguments(ARG "" "LABEL" "DEPS;SOURCES" ${ARGN})

@@ -20,6 +20,7 @@
 #include "shell/MAHJONG_CONSTS.h"
 #include "shell/MAHJONG_GAME_MANAGER.h"
 #include "shell/ResourceFolders.h"
+#include "shell/ShellGlobals.h"
 #include "sound/MAHJONG_MUSIC.h"
 #include "sound/MAHJONG_SOUNDS.h"
 
@@ -279,6 +280,13 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
                                return {};
                              }
                              return "'" + value + "' is not a level such as pk2lv7 nor a level file (.xml)";
+                           });
+  kcGAME->commandLine.fAdd("--lang", "CODE",
+                           "show the texts in that language (en, de, fr, es) instead of the desktop's",
+                           [](const std::string& value) -> std::string {
+                             if (value.empty()) return "the language code is empty";
+                             game_language = value;
+                             return {};
                            });
   kcGAME->commandLine.fAdd("--autoplay", "PLAN",
                            "a scripted player plays: 'level' wins the --level level and closes; 'packN' goes from the "

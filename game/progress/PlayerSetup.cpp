@@ -7,6 +7,7 @@
 #include "files/KC_FILESYS.h"
 #include "platform/Platform.h"
 #include "progress/PlayerSaveFile.h"
+#include "progress/RankLadder.h"
 
 using KOR::fLog;
 
@@ -29,6 +30,12 @@ PLAYER_PROFILE* CheckPlayer(const std::string& savePath, const pugi::xml_documen
   if (!create) {
     if (load.state == PLAYER_FILE_STATE::loaded && !existing.child("player")) files->fRemoveItem(savePath);
     fLog("File exists");
+    if (load.state == PLAYER_FILE_STATE::loaded && existing.child("player") && defaultPlayer != nullptr &&
+        fUpgradeFirstDefaultLadder(existing, *defaultPlayer)) {
+      fLog(SavePlayerDocument(existing, savePath)
+               ? "The save file had the first default rank ladder: it now has the current one, ranks follow"
+               : "The save file has the first default rank ladder and could not be given the current one");
+    }
   } else {
     if (files->fCreateFileAtPath(savePath)) {
       fLog("FILESYS CREATED FILE AT PATH " + savePath);

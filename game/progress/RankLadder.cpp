@@ -2,7 +2,33 @@
 
 #include <pugixml.hpp>
 
+#include <iterator>
+#include <string>
+
 #include "progress/PlayerSaveFile.h"
+
+namespace {
+
+// The ladder every save file got before the retune, lowest rank first.
+const RANK_STEP kFirstDefaultLadder[] = {{0, "Candidate"}, {15, "Novice"}, {35, "Experienced"},
+                                         {55, "Expert"},   {75, "Master"}, {95, "Grand Master"}};
+
+bool isFirstDefaultLadder(const pugi::xml_node& ranks) {
+  size_t at = 0;
+  for (pugi::xml_node step : ranks.children()) {
+    if (step.type() != pugi::node_element) continue;
+    if (at == std::size(kFirstDefaultLadder)) return false;
+    const RANK_STEP& old = kFirstDefaultLadder[at++];
+    // Written by the game, the attributes are exactly these two.
+    const pugi::xml_attribute xp = step.attribute("xp");
+    if (!xp || std::string(xp.value()) != std::to_string(old.xp)) return false;
+    if (old.title != step.attribute("title").as_string("")) return false;
+    if (std::distance(step.attributes_begin(), step.attributes_end()) != 2) return false;
+  }
+  return at == std::size(kFirstDefaultLadder);
+}
+
+}  // namespace
 
 void RankLadder::Read(const pugi::xml_node& document) {
   ranks.clear();
@@ -68,4 +94,21 @@ RankLadder fLadderOfSaveFile(const std::string& path) {
   RankLadder ladder;
   ladder.Read(doc);
   return ladder;
+}
+
+bool fUpgradeFirstDefaultLadder(pugi::xml_node save, const pugi::xml_node& defaults) {
+  const pugi::xml_node oldRanks = save.child("ranks");
+  const pugi::xml_node newRanks = defaults.child("ranks");
+  if (!oldRanks || !newRanks || !isFirstDefaultLadder(oldRanks) || isFirstDefaultLadder(newRanks)) return false;
+  save.insert_copy_after(newRanks, oldRanks);
+  save.remove_child(oldRanks);
+  RankLadder ladder;
+  ladder.Read(save);
+  for (pugi::xml_node player : save.children("player")) {
+    const int reached = ladder.CurrentIndex(static_cast<int>(player.attribute("XP").as_float(0.0f)));
+    pugi::xml_attribute rank = player.attribute("rank");
+    if (!rank) rank = player.append_attribute("rank");
+    rank.set_value(reached < 0 ? 0 : reached);
+  }
+  return true;
 }

@@ -55,3 +55,11 @@ class RankLadder {
 // missing, unreadable or lacks the tables, those of the default player file
 // (when start-up handed them over).
 RankLadder fLadderOfSaveFile(const std::string& path);
+
+// Save files made before the ladder was retuned carry the first default
+// ladder (0, 15, 35, 55, 75, 95), under which the ranks ran packs ahead of
+// the levels. A save whose ladder is exactly that one takes the ranks of
+// defaults (the default player file) instead, and every player's rank
+// attribute follows their experience on it. Any other ladder was made or
+// edited by someone and stays. Answers whether save changed.
+bool fUpgradeFirstDefaultLadder(pugi::xml_node save, const pugi::xml_node& defaults);

@@ -15,6 +15,7 @@
 #include "render/KC_SPRITE.h"
 #include "resources/KC_LOCALIZATION_MANAGER.h"
 #include "resources/KC_RESOURCE_LOADER.h"
+#include "resources/KorLanguage.h"
 #include "service/KC_GAME.h"
 #include "shell/MAHJONG_CONSTS.h"
 #include "shell/MAHJONG_GAME_MANAGER.h"
@@ -72,7 +73,17 @@ void MAHJONG_GAME_MANAGER::LoadStrings() {
   const pugi::xml_document* table =
       kcRESOUCES != nullptr ? kcRESOUCES->fSubscribeXmlDocument(std::string(res_config) + "strings.xml") : nullptr;
   if (table == nullptr) fLog("strings.xml: no text table, every text shows its key");
-  locManager->fInit(table, 1, MAHJONG_CONSTS::GetInstance().lang);
+  // The command line's language, else the desktop's first one the table
+  // has; the settings' column (English) when none is there.
+  int column = 0;
+  if (!game_language.empty()) {
+    column = fLanguageColumn(table, game_language);
+    if (column == 0) fLog("--lang " + game_language + ": the text table has no such language");
+  }
+  if (column == 0) column = fPickLanguageColumn(table, fDesktopLanguages());
+  if (column == 0) column = MAHJONG_CONSTS::GetInstance().lang;
+  fLog("texts: language column " + std::to_string(column));
+  locManager->fInit(table, 1, column);
   game_loc_manager = locManager;
   texts.clear();
   for (const char* key : kTextKeys) texts[key] = Text(key);

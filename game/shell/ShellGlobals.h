@@ -1,5 +1,7 @@
 #pragma once
 // Values the whole game shell shares.
+#include <string>
+
 #include "math/KS_POINT.h"
 
 namespace KOR {
@@ -17,3 +19,7 @@ KOR::KS_POINT fShellWindowSize();
 // The game's texts, for the modules that have no game manager at hand
 // (trophies); the game manager sets it when it reads its texts.
 extern KOR::KC_LOCALIZATION_MANAGER* game_loc_manager;
+
+// The language the command line asks for (--lang CODE); empty: the
+// desktop's locale chooses.
+extern std::string game_language;

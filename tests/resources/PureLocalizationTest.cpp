@@ -2,6 +2,7 @@
 #include <pugixml.hpp>
 
 #include "resources/KC_LOCALIZATION_MANAGER.h"
+#include "resources/KorLanguage.h"
 #include "resources/ResourceFixtures.h"
 
 using namespace RESOURCES_TEST;
@@ -121,6 +122,65 @@ TEST_F(Localization, RowShowsItself) {
   ASSERT_EQ(table.fGetRows().size(), 1u);
   const Captured log = fCapture([&] { table.fGetRows()[0]->fShow(); });
   EXPECT_EQ(log.out, "\nid1 title Ivory");
+}
+
+}  // namespace
+
+// --- choosing the language ---------------------------------------------------------------
+
+namespace {
+
+using KOR::fLanguageColumn;
+using KOR::fLocaleLanguages;
+using KOR::fPickLanguageColumn;
+
+TEST(LanguageChoice, LocaleSettingsInTheirOrder) {
+  struct Row {
+    const char *language, *lcAll, *lcMessages, *lang;
+    std::vector<std::string> wanted;
+  };
+  const Row rows[] = {
+      {nullptr, nullptr, nullptr, nullptr, {}},
+      {"", "", "", "", {}},
+      {nullptr, nullptr, nullptr, "de_DE.UTF-8", {"de_de", "de"}},
+      {nullptr, nullptr, nullptr, "C.UTF-8", {}},
+      {nullptr, nullptr, nullptr, "POSIX", {}},
+      // The first locale variable that is set decides; the later ones are not asked.
+      {nullptr, "C", "fr_FR", "de_DE", {}},
+      {nullptr, "", "fr_FR.UTF-8", "de_DE", {"fr_fr", "fr"}},
+      {nullptr, "es_MX.utf8@euro", "fr_FR", "de_DE", {"es_mx", "es"}},
+      // LANGUAGE comes first, entry by entry; the locale follows it.
+      {"pt_BR:fr", nullptr, nullptr, "de_AT.UTF-8", {"pt_br", "pt", "fr", "de_at", "de"}},
+      {"fr::fr_CA:", nullptr, nullptr, "fr_FR", {"fr", "fr_ca", "fr_fr"}},
+      {"C", nullptr, nullptr, "es", {"es"}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(fLocaleLanguages(row.language, row.lcAll, row.lcMessages, row.lang), row.wanted)
+        << (row.language ? row.language : "-") << " " << (row.lcAll ? row.lcAll : "-") << " "
+        << (row.lcMessages ? row.lcMessages : "-") << " " << (row.lang ? row.lang : "-");
+  }
+}
+
+TEST(LanguageChoice, ColumnsAreFoundByTheHeaderRow) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(fWorkbook(fRow({fCell("key"), fCell("en"), fCell("de"), fCell("pt-BR")}) +
+                                        fRow({fCell("en"), fCell("hello"), fCell("hallo"), fCell("ola")}))
+                                  .c_str()));
+  EXPECT_EQ(fLanguageColumn(&doc, "en"), 2);
+  EXPECT_EQ(fLanguageColumn(&doc, "DE"), 3);
+  EXPECT_EQ(fLanguageColumn(&doc, "pt_br"), 4);
+  EXPECT_EQ(fLanguageColumn(&doc, "key"), 0) << "the keys' own column is no language";
+  EXPECT_EQ(fLanguageColumn(&doc, "fr"), 0);
+  EXPECT_EQ(fLanguageColumn(&doc, ""), 0);
+  EXPECT_EQ(fLanguageColumn(nullptr, "en"), 0);
+  EXPECT_EQ(fPickLanguageColumn(&doc, {"fr_fr", "fr", "de_at", "de"}), 3);
+  EXPECT_EQ(fPickLanguageColumn(&doc, {"pt_br", "pt"}), 4);
+  EXPECT_EQ(fPickLanguageColumn(&doc, {"fr"}), 0);
+  EXPECT_EQ(fPickLanguageColumn(&doc, {}), 0);
+  // The column found reads that language's texts.
+  KC_LOCALIZATION_MANAGER texts;
+  texts.fInit(&doc, 1, fPickLanguageColumn(&doc, fLocaleLanguages(nullptr, nullptr, nullptr, "de_CH.UTF-8")));
+  EXPECT_EQ(texts.fGetValue("en"), "hallo");
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ void ArtStep::Splash(const Canvas& c, bool studio) const {
     cairo_arc(cr, 512, 300, 124, 0, 2 * kPi);
     cairo_stroke(cr);
     Blossom(c, 512, 300, 70, {1.0, 0.82, 0.88, 1}, 1);
+    // Names only: the splash pictures are the same in every language.
     c.TextCentred(texts.Text("studio"), "DejaVu Serif Bold 44px", 512, 500, ink);
-    c.TextCentred(texts.Text("studio_line"), "DejaVu Serif Italic 24px", 512, 560, gold);
     return;
   }
   // The game's own splash: a stack of three tiles under falling petals.
@@ -138,7 +138,6 @@ void ArtStep::Splash(const Canvas& c, bool studio) const {
                   i == 0 ? Rgba{0.77, 0.13, 0.16, 1} : i == 1 ? Rgba{0.85, 0.33, 0.5, 1} : Rgba{0.07, 0.48, 0.23, 1});
   }
   c.TextCentred(texts.Text("title"), "DejaVu Serif Bold 64px", 512, 520, gold);
-  c.TextCentred(texts.Text("subtitle"), "DejaVu Serif Italic 26px", 512, 590, ink);
 }
 
 void ArtStep::Icon(const Canvas& c) const {

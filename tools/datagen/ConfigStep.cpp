@@ -192,8 +192,10 @@ void ConfigStep::CheckPlayer(const std::string& text, const std::string& where) 
       if (title == p.attribute("rank").value()) xp = value;
     if (xp < 0) {
       diag.Error(where, std::string("pack ") + p.attribute("id").value() + " names an unknown rank");
-    } else if (id > 1 && xp > 20 * (id - 1)) {
-      diag.Error(where, "pack " + std::to_string(id) + " needs more experience than one star per level gives");
+    } else if (id > 1 && xp > 40 * (id - 1)) {
+      // Ranks pace the packs: two stars a level over the packs before are
+      // always enough.
+      diag.Error(where, "pack " + std::to_string(id) + " needs more experience than two stars a level give");
     }
   }
   if (packIds != std::set<std::string>{"1", "2", "3", "4", "5", "6"}) diag.Error(where, "packs must have ids 1 ... 6");

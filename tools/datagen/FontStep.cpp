@@ -69,7 +69,7 @@ void FontStep::Build() {
   if (!kv.Load(gen.Options().data / "fonts" / "fonts.txt", diag)) return;
   const std::vector<int> codes = Characters(kv.Text("extra"));
   std::vector<std::unique_ptr<FontBaker>> baked;
-  for (const char* name : {"regular", "bold", "big"}) {
+  for (const char* name : {"regular", "bold", "bold_wide", "big"}) {
     const std::string p = std::string(name) + ".";
     FontRecipe recipe;
     recipe.name = name;

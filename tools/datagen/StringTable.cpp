@@ -58,12 +58,23 @@ bool StringTable::Parse(const std::string& text, const std::string& where, Diagn
   int number = 0;
   std::set<std::string> keys;
   std::vector<bool> seen;
+  // A key written in English only (new, not yet translated) shows its
+  // English text in the other languages rather than stopping the build; the
+  // warning names it for the translators. Without English it is an error.
   auto closeRow = [&]() {
     if (rows.empty()) return;
-    for (std::size_t i = 0; i < languages.size(); ++i)
-      if (!seen[i])
-        diag.Error(where + ":" + std::to_string(rows.back().line),
-                   "key \"" + rows.back().key + "\" has no " + languages[i] + " text");
+    Row& row = rows.back();
+    const std::string at = where + ":" + std::to_string(row.line);
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+      if (seen[i]) continue;
+      if (i == 0 || !seen[0]) {
+        diag.Error(at, "key \"" + row.key + "\" has no " + languages[i] + " text");
+      } else {
+        diag.Warning(at, "key \"" + row.key + "\" has no " + languages[i] + " text: the " + languages[0] +
+                             " one stands in");
+        row.values[i] = row.values[0];
+      }
+    }
   };
   while (std::getline(in, line)) {
     ++number;

@@ -68,9 +68,13 @@ money=$(echo "$player" | sed -n 's/.* money="\([0-9]*\)".*/\1/p')
 xp=$(echo "$player" | sed -n 's/.* XP="\([0-9.]*\)".*/\1/p')
 [ "${money:-0}" -gt 0 ] || { echo "no money in the save file"; fail=1; }
 [ "${xp%.*}" -ge 20 ] 2>/dev/null || { echo "experience ${xp:-none} is below one star a level"; fail=1; }
-# The rank is the ladder's for the experience: 15 makes the second rank,
-# which opens pack 2, checked below; the file's rank attribute says the same.
-[ "${xp%.*}" -ge 15 ] 2>/dev/null || { echo "experience ${xp:-none}: the second rank was not reached"; fail=1; }
+# The rank is the ladder's for the experience. The careful player reaches
+# the second rank, which opens pack 2 (checked below), by the pack's end:
+# the ladder asks two stars a level for it; the file's rank attribute says
+# the same.
+second=$(grep -o '<rank xp="[0-9]*" title="Novice"' "$save" | grep -o '[0-9][0-9]*')
+[ "${second:-0}" -ge 40 ] || { echo "the save file's ladder asks ${second:-nothing} for the second rank, not 40"; fail=1; }
+[ "${xp%.*}" -ge "${second:-1000}" ] 2>/dev/null || { echo "experience ${xp:-none}: the second rank (${second:-none}) was not reached"; fail=1; }
 rank=$(echo "$player" | sed -n 's/.* rank="\([0-9]*\)".*/\1/p')
 reached=$(grep -o '<rank xp="[0-9]*"' "$save" | grep -o '[0-9]*' | awk -v xp="${xp%.*}" '$1 <= xp { n++ } END { print n - 1 }')
 [ "${rank:-x}" = "$reached" ] || { echo "rank attribute ${rank:-none}, the ladder gives $reached for experience $xp"; fail=1; }

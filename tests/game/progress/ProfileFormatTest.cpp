@@ -201,9 +201,9 @@ TEST_F(ProfileFormat, EmptyListsWriteOnlyNameAndId) {
 // read it from, the rank is kept as it was.
 TEST_F(ProfileFormat, TheSavedRankFollowsTheExperience) {
   const char* const ladder =
-      "<lastplayer lpname=\"\"/>\n<ranks><rank xp=\"0\" title=\"Candidate\"/><rank xp=\"15\" title=\"Novice\"/>"
-      "<rank xp=\"35\" title=\"Experienced\"/><rank xp=\"55\" title=\"Expert\"/><rank xp=\"75\" title=\"Master\"/>"
-      "<rank xp=\"95\" title=\"Grand Master\"/></ranks>\n";
+      "<lastplayer lpname=\"\"/>\n<ranks><rank xp=\"0\" title=\"Candidate\"/><rank xp=\"40\" title=\"Novice\"/>"
+      "<rank xp=\"80\" title=\"Experienced\"/><rank xp=\"120\" title=\"Expert\"/><rank xp=\"160\" title=\"Master\"/>"
+      "<rank xp=\"200\" title=\"Grand Master\"/></ranks>\n";
   struct CASE {
     const char* file;
     float experience;
@@ -211,8 +211,8 @@ TEST_F(ProfileFormat, TheSavedRankFollowsTheExperience) {
     int rankSaved;
   };
   const CASE cases[] = {
-      {ladder, 0.0f, 4, 0},   {ladder, 14.9f, 0, 0}, {ladder, 15.0f, 0, 1},
-      {ladder, 58.0f, 0, 3},  {ladder, 95.0f, 2, 5}, {ladder, 400.0f, 0, 5},
+      {ladder, 0.0f, 4, 0},   {ladder, 39.9f, 0, 0},  {ladder, 40.0f, 0, 1},
+      {ladder, 130.0f, 0, 3}, {ladder, 200.0f, 2, 5}, {ladder, 400.0f, 0, 5},
       {"<lastplayer lpname=\"\"/>\n", 58.0f, 2, 2},
   };
   for (const CASE& c : cases) {

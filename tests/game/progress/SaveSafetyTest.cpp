@@ -235,3 +235,49 @@ TEST_F(SaveSafety, StartUpWithoutTheDefaultDocumentStillGivesAPlayer) {
 
 }  // namespace
 }  // namespace progress_test
+
+namespace progress_test {
+namespace {
+
+// A save made with the first default ladder gets the current default's at
+// start-up, written back at once with a log line, and the player comes up
+// with the rank it gives; an edited ladder is left as it is.
+TEST_F(SaveFolder, StartUpReplacesOnlyTheFirstDefaultLadder) {
+  const std::string first =
+      "<ranks><rank xp=\"0\" title=\"Candidate\"/><rank xp=\"15\" title=\"Novice\"/>"
+      "<rank xp=\"35\" title=\"Experienced\"/><rank xp=\"55\" title=\"Expert\"/><rank xp=\"75\" title=\"Master\"/>"
+      "<rank xp=\"95\" title=\"Grand Master\"/></ranks>";
+  std::string edited = first;
+  edited.replace(edited.find("\"95\""), 4, "\"99\"");
+  pugi::xml_document defaults;
+  ASSERT_TRUE(defaults.load_string(
+      "<lastplayer lpname=\"\"/><ranks><rank xp=\"0\" title=\"Candidate\"/><rank xp=\"40\" title=\"Novice\"/>"
+      "<rank xp=\"80\" title=\"Experienced\"/><rank xp=\"120\" title=\"Expert\"/>"
+      "<rank xp=\"160\" title=\"Master\"/><rank xp=\"200\" title=\"Grand Master\"/></ranks>"));
+  for (const bool upgraded : {true, false}) {
+    const std::string file = "<?xml version=\"1.0\"?>\n<lastplayer lpname=\"Ann\"/>" + (upgraded ? first : edited) +
+                             "<player name=\"Ann\" XP=\"58\" rank=\"3\" totalscore=\"1234\"/>";
+    writeFile(path, file);
+    int currentPack = 0;
+    testing::internal::CaptureStdout();
+    PLAYER_PROFILE* player = CheckPlayer(path, &defaults, currentPack);
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->name, u"Ann");
+    EXPECT_EQ(player->totalScore, 1234);
+    EXPECT_EQ(player->rank, upgraded ? 1 : 3);
+    delete player;
+    EXPECT_EQ(log.find("first default rank ladder") != std::string::npos, upgraded) << log;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(path.c_str()));
+    EXPECT_EQ(doc.child("ranks").find_child_by_attribute("title", "Novice").attribute("xp").as_int(),
+              upgraded ? 40 : 15);
+    EXPECT_EQ(doc.child("player").attribute("rank").as_int(), upgraded ? 1 : 3);
+    if (!upgraded) {
+      EXPECT_EQ(readFile(path), file) << "an edited ladder's file is not even rewritten";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace progress_test

@@ -10,7 +10,7 @@ namespace {
 
 TROPHY_FACTS fFacts() {
   TROPHY_FACTS facts;
-  const int required[6] = {0, 15, 35, 55, 75, 95};
+  const int required[6] = {0, 40, 80, 120, 160, 200};
   for (int n = 0; n < 6; ++n) facts.packXp[n] = required[n];
   return facts;
 }
@@ -33,8 +33,8 @@ TEST(Trophies, ThresholdsOfEachEvent) {
       {"999 pairs", trophy_pair_removed, 0, 999, 0, 1, 0, 0},
       {"50 bonuses", trophy_bonus_used, 0, 0, 50, 1, 0, 18},
       {"250 bonuses", trophy_bonus_used, 0, 0, 250, 1, 0, 18},  // first in order
-      {"experience 14", trophy_counting_step, 0, 0, 0, 1, 14, 0},
-      {"experience 15", trophy_counting_step, 0, 0, 0, 1, 15, 4},
+      {"experience 39", trophy_counting_step, 0, 0, 0, 1, 39, 0},
+      {"experience 40", trophy_counting_step, 0, 0, 0, 1, 40, 4},
       {"score and multiplier", trophy_pair_removed, 200000, 0, 0, 10, 0, 1},
   };
   for (const Row& row : rows) {

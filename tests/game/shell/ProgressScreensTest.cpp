@@ -117,9 +117,9 @@ TEST_F(ProgressScreens, LockedPacksTellWhyTheyAreLocked) {
     int pack;
     MSG_QUESTION notice;
   };
-  // Pack 2 asks for Novice (15), pack 3 for Experienced (35).
-  const Case cases[] = {{15.0f, 2, msg_lastlevelpack}, {15.0f, 3, msg_rank2low}, {0.0f, 2, msg_rank2low},
-                        {40.0f, 3, msg_lastlevelpack}};
+  // Pack 2 asks for Novice (40), pack 3 for Experienced (80).
+  const Case cases[] = {{40.0f, 2, msg_lastlevelpack}, {40.0f, 3, msg_rank2low}, {0.0f, 2, msg_rank2low},
+                        {85.0f, 3, msg_lastlevelpack}};
   for (const Case& c : cases) {
     Load(c.experience);
     manager->CheckRankAndXP(false);
@@ -140,7 +140,7 @@ TEST_F(ProgressScreens, TheRankCheckOpensOnePackOnceItsRankAndTheLastLevelBefore
     bool lastLevelStarred;
     int opened;  // 0: none
   };
-  const Case cases[] = {{14.0f, true, 0}, {15.0f, false, 0}, {15.0f, true, 2}, {80.0f, true, 2}};
+  const Case cases[] = {{39.0f, true, 0}, {40.0f, false, 0}, {40.0f, true, 2}, {200.0f, true, 2}};
   for (const Case& c : cases) {
     Load(c.experience);
     PLAYER_PROFILE& player = *manager->player;
@@ -161,19 +161,19 @@ TEST_F(ProgressScreens, TheRankCheckOpensOnePackOnceItsRankAndTheLastLevelBefore
 }
 
 TEST_F(ProgressScreens, APackOpenedWhileTheWonExperienceIsCountedSavesTheTrueTotals) {
-  Load(14.0f);
+  Load(39.0f);
   PLAYER_PROFILE& player = *manager->player;
   player.SetLevel(1, 20, 3);
-  player.experience = 17.0f;
+  player.experience = 42.0f;
   player.money = 900;
-  manager->counting.Start(100, 14, 900, 17);
-  manager->CheckRankAndXP(true);  // the shown 14 is below the rank
+  manager->counting.Start(100, 39, 900, 42);
+  manager->CheckRankAndXP(true);  // the shown 39 is below the rank
   EXPECT_EQ(player.packs[1], 0);
-  manager->counting.shownExperience = 15;
+  manager->counting.shownExperience = 40;
   manager->CheckRankAndXP(true);
   EXPECT_EQ(player.packs[1], 1);
   const std::string saved = SaveFile();
-  EXPECT_NE(saved.find("XP=\"17\""), std::string::npos);
+  EXPECT_NE(saved.find("XP=\"42\""), std::string::npos);
   EXPECT_NE(saved.find("money=\"900\""), std::string::npos);
 }
 
@@ -184,7 +184,7 @@ TEST_F(ProgressScreens, RankTitleAndBarFollowTheExperience) {
     int nextXp;
     float share;
   };
-  const Case cases[] = {{0.0f, "Candidate", 15, 0.0f}, {25.0f, "Novice", 35, 0.5f}, {120.0f, "Grand Master", 0, 1.0f}};
+  const Case cases[] = {{0.0f, "Candidate", 40, 0.0f}, {60.0f, "Novice", 80, 0.5f}, {250.0f, "Grand Master", 0, 1.0f}};
   for (const Case& c : cases) {
     Load(c.experience);
     manager->CheckRankAndXP(false);

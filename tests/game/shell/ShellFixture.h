@@ -62,11 +62,11 @@ class ShellFixture : public ::testing::Test {
 <lastplayer lpname="Ann"/>
 <ranks>
 	<rank xp="0" title="Candidate"/>
-	<rank xp="15" title="Novice"/>
-	<rank xp="35" title="Experienced"/>
-	<rank xp="55" title="Expert"/>
-	<rank xp="75" title="Master"/>
-	<rank xp="95" title="Grand Master"/>
+	<rank xp="40" title="Novice"/>
+	<rank xp="80" title="Experienced"/>
+	<rank xp="120" title="Expert"/>
+	<rank xp="160" title="Master"/>
+	<rank xp="200" title="Grand Master"/>
 </ranks>
 <packs>
 	<pack id="1" name="Flourishing Lotus" rank="Candidate" price="0"/>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A replayed session through the level screens, then a restart. A player
-# who has seen the opening comics (12 experience, nothing won) presses Play,
+# who has seen the opening comics (37 experience, nothing won) presses Play,
 # opens pack 1, chooses level 1, starts it from the start panel, wins it
 # (cheat key U: the developer's "win now", so the test needs no tile
 # positions) and goes back from the end panel to the level page, where the
@@ -11,7 +11,7 @@
 # exit statuses, and that the shots were written and differ. The shots stay
 # beside the test (game_levels_*.png) for a person to look at.
 . "$(dirname "$0")/level_screens_common.sh"
-seed_save 12 ""
+seed_save 37 ""
 
 # 20 steps a second (few frames: software drawing is slow). Play (title),
 # pack 1, level 1, Enter on the start panel, U, Enter on the end panel; the
@@ -75,7 +75,7 @@ fail=0
 [ "$(grep -c '^LevelComplete end$' "$log")" -eq 2 ] || { echo "two levels were not completed"; fail=1; }
 grep -qxF "trophy 4 announced" "$log" || { echo "the rank trophy was not announced"; fail=1; }
 player=$(grep -o '<player .*' "$save" | head -1)
-for want in 'XP="18"' 'lastlevel="3"' 'lastpack="1"'; do
+for want in 'XP="43"' 'lastlevel="3"' 'lastpack="1"'; do
   case "$player" in *"$want"*) ;; *) echo "the save file lacks $want"; fail=1 ;; esac
 done
 grep -q '<levels lvl11="3" lvl12="3"' "$save" || { echo "the stars are not in the save file"; fail=1; }

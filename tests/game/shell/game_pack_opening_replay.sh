@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A replayed session to the last level of a pack and the opening of the
-# next. The player has one star on levels 1-19 of pack 1 and 14 experience
-# (the second pack asks for 15). The level page opens on page 2, where level
+# next. The player has one star on levels 1-19 of pack 1 and 39 experience
+# (the second pack asks for 40). The level page opens on page 2, where level
 # 20 is offered; it is won with three stars (cheat key U); the trophy of the
 # pack's last level is announced over the level and taken with Enter; the
 # end panel leads to the pack screen, where the counted experience reaches
@@ -12,7 +12,7 @@
 . "$(dirname "$0")/level_screens_common.sh"
 levels=""
 for level in $(seq 1 19); do levels="${levels}lvl1${level}=\"1\" "; done
-seed_save 14 "$levels"
+seed_save 39 "$levels"
 
 # 20 steps a second: Play, pack 1, level 20 on page 2, Enter on the start
 # panel, U, Enter for the trophy, Enter on the end panel, Enter for the
@@ -54,7 +54,7 @@ for line in "LevelComplete end" "trophy 9 announced" "pack 2 opened" "trophy 4 a
 done
 [ "$(grep -c '^pack [0-9] opened$' "$log")" -eq 1 ] || { echo "more than one pack opened"; fail=1; }
 player=$(grep -o '<player .*' "$save" | head -1)
-for want in 'XP="17"' 'lastlevel="1"' 'lastpack="2"'; do
+for want in 'XP="42"' 'lastlevel="1"' 'lastpack="2"'; do
   case "$player" in *"$want"*) ;; *) echo "the save file lacks $want"; fail=1 ;; esac
 done
 grep -q 'lvl120="3"' "$save" || { echo "level 20's stars are not in the save file"; fail=1; }

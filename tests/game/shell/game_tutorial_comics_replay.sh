@@ -68,7 +68,7 @@ for pack in 1 2 3 4 5; do
   for level in $(seq 1 20); do levels="${levels}lvl${pack}${level}=\"1\" "; done
 done
 for level in $(seq 1 19); do levels="${levels}lvl6${level}=\"1\" "; done
-seed_save 100 "$levels"
+seed_save 205 "$levels"
 sed -i 's|<packs />|<packs id2="" id3="" id4="" id5="" id6="" />|; s/rank="0"/rank="5"/; s/lastpack="1"/lastpack="6"/' "$save"
 sed -i 's|<trophies />|<trophies id4="" id5="" id6="" id7="" id8="" id9="" id10="" id11="" id12="" id13="" />|' "$save"
 # Play, pack 6, level 20 on page 2, OK, U, Enter for the trophy, Enter on

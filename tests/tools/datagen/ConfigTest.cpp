@@ -159,8 +159,13 @@ TEST(DatagenConfig, TrophiesAndPlayerTemplate) {
     ASSERT_TRUE(p) << id;
     pugi::xml_node rank = player.child("ranks").find_child_by_attribute("title", p.attribute("rank").value());
     ASSERT_TRUE(rank) << id;
-    // One star on every level of the packs before must be enough.
-    EXPECT_LE(rank.attribute("xp").as_int(), 20 * (id - 1)) << id;
+    // Ranks pace the packs: two stars a level over the packs before are
+    // enough, one and a half are not (for every pack after the first).
+    const int needs = rank.attribute("xp").as_int();
+    EXPECT_LE(needs, 40 * (id - 1)) << id;
+    if (id > 1) {
+      EXPECT_GT(needs, 30 * (id - 1)) << id;
+    }
   }
 }
 

@@ -55,6 +55,8 @@ TEST(DatagenFonts, DescriptorsTexturesAndGlyphSets) {
   const Font fonts[] = {{"data/fonts/regular.fnt", "data/fonts/regular.png", 8},
                         {"data/fonts/bold.fnt", "data/fonts/bold.png", 3},
                         {"data/fonts/bold.fnt", "data/fonts/bold_stroke.png", 3},
+                        {"data/fonts/bold_wide.fnt", "data/fonts/bold_wide.png", 6},
+                        {"data/fonts/bold_wide.fnt", "data/fonts/bold_wide_stroke.png", 6},
                         {"data/fonts/big.fnt", "data/fonts/big.png", 3}};
   for (const Font& f : fonts) {
     SCOPED_TRACE(f.png);
@@ -75,17 +77,29 @@ TEST(DatagenFonts, DescriptorsTexturesAndGlyphSets) {
     }
     for (int c = 0x410; c <= 0x44F; ++c) EXPECT_TRUE(glyphs.count(c)) << c;
     EXPECT_TRUE(glyphs.count(0x401) && glyphs.count(0x451));
+    // Players type their names in German, French and Spanish too.
+    for (int c : {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC, 0xDF, 0xC0, 0xC2, 0xC7, 0xC9, 0xC8, 0xCA, 0xCB, 0xCE, 0xCF, 0xD4,
+                  0xD9, 0xDB, 0xE0, 0xE2, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEE, 0xEF, 0xF4, 0xF9, 0xFB, 0xFF, 0x152, 0x153,
+                  0x178, 0xC1, 0xCD, 0xD1, 0xD3, 0xDA, 0xE1, 0xED, 0xF1, 0xF3, 0xFA, 0xA1, 0xBF}) {
+      EXPECT_TRUE(glyphs.count(c)) << c;
+      if (glyphs.count(c)) {
+        EXPECT_GT(glyphs.at(c).w, f.pad) << c;
+      }
+    }
   }
 }
 
 TEST(DatagenFonts, BoldAndOutlinedTexturesShareOneLayout) {
-  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-  const std::string* bold = DataSet::Get().Find("data/fonts/bold.png");
-  const std::string* stroke = DataSet::Get().Find("data/fonts/bold_stroke.png");
-  ASSERT_TRUE(bold && stroke);
-  ASSERT_TRUE(datagen_test::PngSize(*bold, w1, h1));
-  ASSERT_TRUE(datagen_test::PngSize(*stroke, w2, h2));
-  EXPECT_EQ(w1, w2);
-  EXPECT_EQ(h1, h2);
-  EXPECT_NE(*bold, *stroke);
+  for (const char* name : {"bold", "bold_wide"}) {
+    SCOPED_TRACE(name);
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    const std::string* bold = DataSet::Get().Find(std::string("data/fonts/") + name + ".png");
+    const std::string* stroke = DataSet::Get().Find(std::string("data/fonts/") + name + "_stroke.png");
+    ASSERT_TRUE(bold && stroke);
+    ASSERT_TRUE(datagen_test::PngSize(*bold, w1, h1));
+    ASSERT_TRUE(datagen_test::PngSize(*stroke, w2, h2));
+    EXPECT_EQ(w1, w2);
+    EXPECT_EQ(h1, h2);
+    EXPECT_NE(*bold, *stroke);
+  }
 }
