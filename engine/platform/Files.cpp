@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <new>
 #include <signal.h>
@@ -122,6 +123,26 @@ const char* fReadFileProblem(ReadFile result) {
     case ReadFile::Failed: return "cannot read the file";
   }
   return "cannot read the file";
+}
+
+bool fFileStamp(const std::string& path, FileStamp& stamp) {
+  struct stat st{};
+  if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  stamp.device = static_cast<uint64_t>(st.st_dev);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  stamp.size = static_cast<uint64_t>(st.st_size);
+  stamp.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.changedNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return true;
+}
+
+bool fFileStampSettled(const FileStamp& stamp) {
+  // Far longer than any tick of the file times (a few milliseconds).
+  constexpr int64_t kSettledNs = 200000000;
+  struct timespec now{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  const int64_t nowNs = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+  return nowNs - stamp.modifiedNs > kSettledNs && nowNs - stamp.changedNs > kSettledNs;
 }
 
 bool fSameFile(const std::string& a, const std::string& b) {

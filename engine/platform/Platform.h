@@ -78,6 +78,20 @@ ReadFile fReadFile(const std::string& path, uint64_t limit, bool regularOnly, st
 // What a fReadFile result means, for a log line or an error message.
 const char* fReadFileProblem(ReadFile result);
 
+// What tells one version of a file from another without reading it: a
+// rename over it, a write or a touch changes one of these.
+struct FileStamp {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t modifiedNs = 0, changedNs = 0;
+  bool operator==(const FileStamp& other) const = default;
+};
+// The stamp of a regular file (links followed); false for anything else.
+bool fFileStamp(const std::string& path, FileStamp& stamp);
+// File times move in coarse ticks: a file changed in place within the tick
+// of its stamp could keep the stamp. True once the stamp is old enough that
+// any later change must show in it.
+bool fFileStampSettled(const FileStamp& stamp);
+
 // True when both paths name one existing file (the same device and inode),
 // whatever links or spellings lead there.
 bool fSameFile(const std::string& a, const std::string& b);

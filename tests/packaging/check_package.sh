@@ -63,4 +63,7 @@ appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/$app.met
 newest=$(grep -o '<release version="[^"]*"' "$work/root/usr/share/metainfo/$app.metainfo.xml" | head -1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, the build is $version"
 grep -q "^Icon=$app$" "$work/root/usr/share/applications/$app.desktop" || fail "the desktop entry names another icon"
+# Started in its own data folder, whatever folder a launcher would pick.
+grep -qx "Path=/usr/share/ivory-garden" "$work/root/usr/share/applications/$app.desktop" ||
+  fail "the desktop entry does not start the game in its data folder"
 echo "package checks passed"
