@@ -28,8 +28,8 @@ for display in unset :999; do
   fi
   status=$?
   check "no display ($display): status 1 (got $status)" test "$status" -eq 1
-  check "no display ($display): one line" test "$(grep -c . "$work/err")" -eq 1
-  check "no display ($display): the line says so" grep -q "^no display: " "$work/err"
+  # (The display libraries may add their own complaints while probing.)
+  check "no display ($display): one line says so" test "$(grep -c "^no display: " "$work/err")" -eq 1
   check "no display ($display): the loop never ran" sh -c "! grep -qx Start '$work/out'"
   [ "$fail" -eq 0 ] || { cat "$work/err"; tail -5 "$work/out"; }
 done

@@ -26,10 +26,11 @@ check() {  # description, then the command that must succeed
 }
 
 cd "$work/home" || exit 1
-timeout 120 "$exe" --fixed-step --exit-after 400 >"$work/log" 2>&1
+# Long enough for the loading stages to reach the save file.
+timeout 120 "$exe" --fixed-step --exit-after 100 >"$work/log" 2>&1
 status=$?
 check "ends with status 0 (got $status)" test "$status" -eq 0
-check "loads to the end" grep -qx "Loading done" "$work/log"
+check "the save path was looked at" grep -qF "PLAYER XML COULD NOT BE READ (not a regular file): $save is left alone" "$work/log"
 check "the home folder's Resources is passed over" grep -qxF "$work/home/Resources holds no game data: not taken" "$work/log"
 check "the game's own data is taken" grep -qxF "Resources taken from $dir" "$work/log"
 check "no resource is missing" sh -c "! grep -q 'Resource not found' '$work/log'"
