@@ -37,6 +37,9 @@ class KC_INPUT_LOG {
   // before it costs memory (every character of a text line is one event).
   static constexpr uint64_t kMaxFileBytes = 16u * 1024u * 1024u;
   static constexpr size_t kMaxTextLength = 256;  // characters of one 'text' line
+  // Hours of constant mouse motion; the events' memory (some 40 bytes each)
+  // stays bounded whatever the file holds.
+  static constexpr size_t kMaxEvents = size_t(1) << 20;
 
   // Reads a whole log; false with "line N: what is wrong" (or what is
   // missing) in `error`, and the log left empty.

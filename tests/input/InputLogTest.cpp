@@ -229,6 +229,16 @@ TEST(InputLog, LongLinesAreRefusedWithTheirFault) {
   EXPECT_EQ(error, "line 4: the text is longer than 256 characters");
   EXPECT_FALSE(log.fParse(header + "5 text " + std::string(4000000, 'a') + "\n", error));
   EXPECT_EQ(error, "line 4: the text is longer than 256 characters");
+
+  // Typed text is one event a character: the count of events is capped too,
+  // so a log of text lines cannot grow far beyond its own size in memory.
+  std::string typing = header;
+  const size_t lines = KC_INPUT_LOG::kMaxEvents / KC_INPUT_LOG::kMaxTextLength;
+  for (size_t i = 0; i < lines; ++i) typing += "5 text " + longest + "\n";
+  ASSERT_TRUE(log.fParse(typing, error)) << error;
+  EXPECT_EQ(log.events.size(), KC_INPUT_LOG::kMaxEvents);
+  EXPECT_FALSE(log.fParse(typing + "6 close\n", error));
+  EXPECT_EQ(error, "line " + std::to_string(lines + 4) + ": the log holds more than 1048576 events");
 }
 
 // Replayed text reaches the input as a typed character with the key that
