@@ -8,6 +8,7 @@
 #include "board/BoardConsts.h"
 #include "board/BoardLevelName.h"
 #include "board/MAHJONG_LAYOUT.h"
+#include "core/KC_TIMER.h"
 #include "core/KorGlobals.h"
 #include "editor/EDITOR_PANEL.h"
 #include "core/KorLog.h"
@@ -76,6 +77,10 @@ KU_EVENT_ARG Init(KU_EVENT_ARG) {
   kcGAME->fSetWindowTitle(consts.window_header.c_str());
   kcGAME->upsLimit = consts.UPS_LIMIT;
   kcGAME->fpsLimit = consts.FPS_LIMIT;
+  // After a suspend or a long stall one step would count all of it: the
+  // level clock would jump past a time task. A step counts at most what the
+  // loading screen lets one count.
+  if (kcTIMER != nullptr) kcTIMER->stepLimit = LOADING_SCREEN::kLongestStep;
   // Fewer steps per second of game time: the same play in a third of the
   // frames, which is most of a scripted run's cost on a software renderer.
   if (_autoplayPlan.mode != AUTOPLAY_PLAN::none) {

@@ -31,7 +31,7 @@ int KC_APP::fInit(const char* title) {
   PLATFORM::fInstallCloseSignals();
   if (!PLATFORM::fVideoStart()) {
     fLog("Не удалось зарегистрировать класс окна");
-    return 1;
+    return 0;
   }
   windowClass = "SOLVARA";
   cursor = PLATFORM::fCreateArrowCursor();
@@ -43,6 +43,8 @@ int KC_APP::fInit(const char* title) {
   // is what is asked for; the outer size only matters for centring.
   window = PLATFORM::fCreateWindow(title ? title : "", 0, 0, width, height);
   fLog(window ? "Window created\n===========================" : " Window create error ");
+  // Nothing could be shown: the caller stops instead of running unseen.
+  if (window == nullptr) return 0;
 
   ApplyStyle();
   fResizeWindow(width, height, fullScreen, desktopResolution);

@@ -6,6 +6,8 @@
 //   diagnostics ..................... fCheckErrors
 #include "audio/KC_SOUND.h"
 
+#include <cmath>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -208,11 +210,17 @@ void KC_SOUND::fSetPos(float x, float y, float z) {
 void KC_SOUND::fSetVolume(float volume) { fSetGain(volume); }
 
 void KC_SOUND::fSetGain(float gain) {
+  // The library refuses a gain that is not a number or below zero, and its
+  // error would be picked up by the sound thread's next check as its own.
+  if (!std::isfinite(gain)) return;
+  if (gain < 0.0f) gain = 0.0f;
+  SoundLock hold;
   if (context == nullptr) return;
   alSourcef(source, AL_GAIN, gain);
 }
 
 int KC_SOUND::fGetQueuedCount() const {
+  SoundLock hold;
   if (context == nullptr) return 0;
   ALint queued = 0;
   alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);

@@ -45,19 +45,29 @@ KC_FILESYS::KC_FILESYS() {
   const std::string current = fGetCurrentDirectory();
   launchDirectory = current;
   const std::string executable = PLATFORM::fExecutableFolder();
-  fFixDirectories(fStartUpDirectory(current, executable, fInstalledDataFolders(executable)));
+  const std::string start = fStartUpDirectory(current, executable, fInstalledDataFolders(executable));
+  // Which data the game runs on is the first thing to know when it looks wrong.
+  if (start != current && PLATFORM::fItemKind(current + "/Resources") == PLATFORM::ItemKind::Folder)
+    fLog(current + "/Resources holds no game data: not taken");
+  fLog("Resources taken from " + start);
+  fFixDirectories(start);
   _context = this;
+}
+
+bool KC_FILESYS::fHoldsGameData(const std::string& folder) {
+  // A folder that merely is called Resources (one in the home folder, where
+  // launchers start programs) must not stand in for the game's data: the
+  // configuration pack, folder or archive, is what every start needs.
+  return !folder.empty() && PLATFORM::fItemKind(folder + "/Resources") == PLATFORM::ItemKind::Folder &&
+         PLATFORM::fItemKind(folder + "/Resources/" + kConfigPack) != PLATFORM::ItemKind::None;
 }
 
 std::string KC_FILESYS::fStartUpDirectory(const std::string& current, const std::string& executable,
                                           const std::vector<std::string>& installed) {
-  auto holdsResources = [](const std::string& folder) {
-    return !folder.empty() && PLATFORM::fItemKind(folder + "/Resources") == PLATFORM::ItemKind::Folder;
-  };
-  if (holdsResources(current)) return current;
-  if (holdsResources(executable)) return executable;
+  if (fHoldsGameData(current)) return current;
+  if (fHoldsGameData(executable)) return executable;
   for (const std::string& folder : installed) {
-    if (holdsResources(folder)) return folder;
+    if (fHoldsGameData(folder)) return folder;
   }
   if (!executable.empty()) return executable;
   return current;

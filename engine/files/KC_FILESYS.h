@@ -38,11 +38,17 @@ class KC_FILESYS {
   static KC_FILESYS* fGet();
   static KC_FILESYS* _context;  // the instance once made; default null
 
-  // The directory the game is started from: the current directory when it
-  // holds a "Resources" folder, else the executable's folder when it does
-  // (a desktop launcher starts programs in the home folder), else the first
-  // installed data folder that does; with none of them, the executable's
-  // folder, else the current directory.
+  // The pack every start reads first (the game constants): a "Resources"
+  // folder without it, as a folder or an archive, is not the game's data.
+  static constexpr const char* kConfigPack = "XML/config";
+  // True when folder + "/Resources" is a folder that holds kConfigPack.
+  static bool fHoldsGameData(const std::string& folder);
+  // The directory the game is started from: the current directory when its
+  // "Resources" holds the game's data, else the executable's folder when it
+  // does (a desktop launcher starts programs in the home folder), else the
+  // first installed data folder that does; with none of them, the
+  // executable's folder, else the current directory. The constructor logs
+  // the choice ("Resources taken from ...").
   static std::string fStartUpDirectory(const std::string& current, const std::string& executable,
                                        const std::vector<std::string>& installed = {});
   // Where an installed game keeps its data, nearest first: the data folder

@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -46,6 +48,20 @@ void collapsePercents(const char16_t* text, std::vector<char16_t>& out) {
   out[at] = 0;
 }
 
+// A description may hold any numbers: each is kept to a range no real font
+// leaves, so that sums of them (rectangle edges, line lengths) stay far
+// from overflowing.
+constexpr int kMostCoordinate = 65535;  // x, y on the texture
+constexpr int kMostExtent = 8192;       // widths, heights, offsets, line height
+int ranged(const pugi::xml_node& node, const char* attribute, int low, int high) {
+  return std::clamp(node.attribute(attribute).as_int(), low, high);
+}
+
+// Sums in pixels stop at the int range.
+int saturated(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
 }  // namespace
 
 // --- construction and loading ----------------------------------------------------------
@@ -78,7 +94,7 @@ void KC_FONT::fClearLetters() {
 }
 
 int KC_FONT::Load(const pugi::xml_node& font, KS_TEXTURE* texture) {
-  lineHeight = font.child("common").attribute("lineHeight").as_int();
+  lineHeight = ranged(font.child("common"), "lineHeight", 0, kMostExtent);
   letterSpacing = 0;
 
   delete sprite;
@@ -96,12 +112,12 @@ int KC_FONT::Load(const pugi::xml_node& font, KS_TEXTURE* texture) {
   for (pugi::xml_node glyph = chars.first_child(); glyph; glyph = glyph.next_sibling("char")) {
     KS_LETTER letter;
     letter.id = glyph.attribute("id").as_int();
-    const int x = glyph.attribute("x").as_int();
-    const int y = glyph.attribute("y").as_int();
-    letter.width = glyph.attribute("width").as_int();
-    letter.height = glyph.attribute("height").as_int();
-    letter.xoffset = glyph.attribute("xoffset").as_int();
-    letter.yoffset = glyph.attribute("yoffset").as_int();
+    const int x = ranged(glyph, "x", 0, kMostCoordinate);
+    const int y = ranged(glyph, "y", 0, kMostCoordinate);
+    letter.width = ranged(glyph, "width", 0, kMostExtent);
+    letter.height = ranged(glyph, "height", 0, kMostExtent);
+    letter.xoffset = ranged(glyph, "xoffset", -kMostExtent, kMostExtent);
+    letter.yoffset = ranged(glyph, "yoffset", -kMostExtent, kMostExtent);
     // A texture without size leaves every rectangle at zero rather than
     // dividing by it.
     if (w > 0.0f && h > 0.0f) {
@@ -250,26 +266,30 @@ int KC_FONT::fGetLineLenPix(const char16_t* text) const {
   int pixels = 0;
   for (; text != nullptr && *text != 0 && *text != 10; ++text) {
     const int w = fGetLetterWidth(*text);
-    // Whole pixels after every step, as the pen lands on them.
-    if (w > 0) pixels = static_cast<int>(static_cast<float>(pixels) + s * static_cast<float>(w + letterSpacing));
+    // Whole pixels after every step, as the pen lands on them; a float
+    // past the int range cannot be turned into one.
+    if (w <= 0) continue;
+    const float next = static_cast<float>(pixels) + s * static_cast<float>(w + letterSpacing);
+    if (!(next < 2147483520.0f && next > -2147483520.0f)) return next > 0.0f ? INT_MAX : 0;
+    pixels = static_cast<int>(next);
   }
   return pixels;
 }
 
 int KC_FONT::GetLineLen(const char16_t* text) const {
   if (letters.empty() || text == nullptr) return 0;
-  int length = 0;
+  long long length = 0;
   while (text[length] != 0) ++length;
-  return length * (charWidth + letterSpacing);
+  return saturated(length * (charWidth + letterSpacing));
 }
 
 int KC_FONT::GetLineLen(const char* text) const {
-  int length = 0;
+  long long length = 0;
   for (; text != nullptr && *text != 0 && *text != 10; ++text) {
     const KS_LETTER* letter = fGetLetter(static_cast<unsigned char>(*text));
     if (letter != nullptr) length += letter->width + letterSpacing;
   }
-  return length;
+  return saturated(length);
 }
 
 int KC_FONT::GetStringLen(const char* text) const {
@@ -310,7 +330,7 @@ int KC_FONT::GetSpeshalOffsetX(const char* text) const {
 
 float KC_FONT::GetSpeshalOffsetY(const char16_t* text) const {
   const int lines = GetLinesCount(text);
-  const int height = lines * lineHeight;
+  const int height = saturated(static_cast<long long>(lines) * lineHeight);
   if (isVerticallyCentred(hotSpot)) {
     if (lines == 1) return -static_cast<float>(height) / verticalDivisor;
     return std::trunc(-2.0f * static_cast<float>(height) / verticalDivisor);
@@ -320,7 +340,7 @@ float KC_FONT::GetSpeshalOffsetY(const char16_t* text) const {
 }
 
 float KC_FONT::GetSpeshalOffsetY(const char* text) const {
-  const int height = GetLinesCount(text) * lineHeight;
+  const int height = saturated(static_cast<long long>(GetLinesCount(text)) * lineHeight);
   if (isVerticallyCentred(hotSpot)) return -std::trunc(static_cast<float>(height) / verticalDivisor);
   if (hotSpot == KETEC::HOT_TOP_CENTER) return static_cast<float>(height / 2);
   return 0.0f;

@@ -5,10 +5,9 @@
 #include "input/KC_INPUT_LOG.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <string_view>
 
+#include "platform/Platform.h"
 #include "platform/PlatformKeys.h"
 
 namespace KOR {
@@ -20,7 +19,9 @@ using PLATFORM::WindowEventKind;
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
-std::string trimmed(const std::string& text) {
+// Views into the log's text: every helper costs the length of what it
+// looks at once, so a whole log is read in time proportional to its size.
+std::string_view trimmed(std::string_view text) {
   size_t begin = 0, end = text.size();
   while (begin < end && isSpace(text[begin])) ++begin;
   while (end > begin && isSpace(text[end - 1])) --end;
@@ -28,7 +29,7 @@ std::string trimmed(const std::string& text) {
 }
 
 // Splits off the first word; `rest` is what follows the separating blanks.
-std::string firstWord(const std::string& text, std::string& rest) {
+std::string_view firstWord(std::string_view text, std::string_view& rest) {
   size_t end = 0;
   while (end < text.size() && !isSpace(text[end])) ++end;
   size_t next = end;
@@ -40,20 +41,22 @@ std::string firstWord(const std::string& text, std::string& rest) {
 // What a text line types: everything after "STEP text" and the one blank
 // that separates it, blanks at either end included (a name may start or end
 // with a space; the recorder writes them so). The line's end is not trimmed.
-std::string typedText(const std::string& raw) {
+std::string_view typedText(std::string_view raw) {
   size_t at = 0;
-  while (at < raw.size() && isSpace(raw[at])) ++at;                  // indentation
-  while (at < raw.size() && !isSpace(raw[at])) ++at;                 // the step
+  while (at < raw.size() && isSpace(raw[at])) ++at;                       // indentation
+  while (at < raw.size() && !isSpace(raw[at])) ++at;                      // the step
   while (at < raw.size() && isSpace(raw[at])) ++at;
-  at += 4;                                                           // "text"
-  return at + 1 < raw.size() ? raw.substr(at + 1) : std::string();  // one blank
+  at += 4;                                                                // "text"
+  return at + 1 < raw.size() ? raw.substr(at + 1) : std::string_view();  // one blank
 }
 
-std::vector<std::string> words(const std::string& text) {
-  std::vector<std::string> out;
-  std::string rest = trimmed(text);
-  while (!rest.empty()) {
-    std::string tail;
+// The words of a line, up to `most` of them: a line with more is no event
+// of the log, and counting further would only cost.
+std::vector<std::string_view> words(std::string_view text, size_t most) {
+  std::vector<std::string_view> out;
+  std::string_view rest = trimmed(text);
+  while (!rest.empty() && out.size() <= most) {
+    std::string_view tail;
     out.push_back(firstWord(rest, tail));
     rest = tail;
   }
@@ -62,7 +65,7 @@ std::vector<std::string> words(const std::string& text) {
 
 // A whole number in [low, high], written with digits only (a leading '-'
 // where low allows it).
-bool parseWhole(const std::string& text, int64_t low, int64_t high, int64_t& out) {
+bool parseWhole(std::string_view text, int64_t low, int64_t high, int64_t& out) {
   if (text.empty() || text.size() > 19) return false;
   size_t i = 0;
   const bool negative = text[0] == '-';
@@ -82,7 +85,7 @@ bool parseWhole(const std::string& text, int64_t low, int64_t high, int64_t& out
   return true;
 }
 
-bool decodeUtf8(const std::string& text, std::vector<char32_t>& out) {
+bool decodeUtf8(std::string_view text, std::vector<char32_t>& out) {
   out.clear();
   for (size_t i = 0; i < text.size();) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
@@ -126,7 +129,7 @@ void appendUtf8(char32_t c, std::string& out) {
   }
 }
 
-int buttonFromName(const std::string& name) {
+int buttonFromName(std::string_view name) {
   if (name == "left") return 1;
   if (name == "right") return 2;
   if (name == "middle") return 4;
@@ -150,9 +153,10 @@ WindowEvent eventOf(WindowEventKind kind) {
 
 // Reads one event line (the step already split off) into `out`; an error
 // text (without the line number) when it is not one.
-std::string parseEvent(const std::string& verb, const std::string& rest, std::vector<WindowEvent>& out) {
+std::string parseEvent(std::string_view verb, std::string_view rest, std::vector<WindowEvent>& out) {
   out.clear();
-  const std::vector<std::string> args = words(rest);
+  // No event takes more than two words; a third is enough to say so.
+  const std::vector<std::string_view> args = verb == "text" ? std::vector<std::string_view>() : words(rest, 2);
   if (verb == "move") {
     int64_t x = 0, y = 0;
     if (args.size() != 2) return "'move' needs x and y";
@@ -166,17 +170,17 @@ std::string parseEvent(const std::string& verb, const std::string& rest, std::ve
     return {};
   }
   if (verb == "down" || verb == "up") {
-    if (args.size() != 1) return "'" + verb + "' needs one button: left, right or middle";
+    if (args.size() != 1) return "'" + std::string(verb) + "' needs one button: left, right or middle";
     const int button = buttonFromName(args[0]);
-    if (button == 0) return "unknown button '" + args[0] + "' (left, right or middle)";
+    if (button == 0) return "unknown button '" + std::string(args[0]) + "' (left, right or middle)";
     WindowEvent e = eventOf(verb == "down" ? WindowEventKind::ButtonDown : WindowEventKind::ButtonUp);
     e.key = button;
     out.push_back(e);
     return {};
   }
   if (verb == "key-down" || verb == "key-up") {
-    const std::string name = trimmed(rest);
-    if (name.empty()) return "'" + verb + "' needs a key name";
+    const std::string name(trimmed(rest));
+    if (name.empty()) return "'" + std::string(verb) + "' needs a key name";
     const int key = PLATFORM::fKeyFromName(name);
     if (key == 0) return "unknown key '" + name + "'";
     WindowEvent e = eventOf(verb == "key-down" ? WindowEventKind::KeyDown : WindowEventKind::KeyUp);
@@ -185,9 +189,14 @@ std::string parseEvent(const std::string& verb, const std::string& rest, std::ve
     return {};
   }
   if (verb == "text") {
+    const std::string tooLong =
+        "the text is longer than " + std::to_string(KC_INPUT_LOG::kMaxTextLength) + " characters";
+    // Four bytes at most per character: a longer line is refused unread.
+    if (rest.size() > 4 * KC_INPUT_LOG::kMaxTextLength) return tooLong;
     std::vector<char32_t> characters;
     if (!decodeUtf8(rest, characters)) return "the text is not printable UTF-8";
     if (characters.empty()) return "'text' needs at least one character";
+    if (characters.size() > KC_INPUT_LOG::kMaxTextLength) return tooLong;
     for (char32_t c : characters) {
       WindowEvent e = eventOf(WindowEventKind::Text);
       e.character = c;
@@ -199,8 +208,8 @@ std::string parseEvent(const std::string& verb, const std::string& rest, std::ve
   if (verb == "focus-lost") kind = WindowEventKind::FocusLost;
   else if (verb == "focus-gained") kind = WindowEventKind::FocusGained;
   else if (verb == "close") kind = WindowEventKind::Close;
-  else return "unknown event '" + verb + "'";
-  if (!args.empty()) return "'" + verb + "' takes no argument";
+  else return "unknown event '" + std::string(verb.substr(0, 40)) + "'";
+  if (!args.empty()) return "'" + std::string(verb) + "' takes no argument";
   out.push_back(eventOf(kind));
   return {};
 }
@@ -219,27 +228,34 @@ bool KC_INPUT_LOG::fParse(const std::string& text, std::string& error) {
   bool sawMagic = false, sawSeed = false, sawRates = false;
   int64_t lastStep = 0;
   std::vector<KS_LOGGED_EVENT> parsed;
-  std::istringstream in(text);
-  std::string raw;
+  std::vector<WindowEvent> lineEvents;
+  const std::string_view all(text);
+  size_t lineStart = 0;
   int lineNumber = 0;
-  while (std::getline(in, raw)) {
+  while (lineStart < all.size()) {
+    size_t lineEnd = all.find('\n', lineStart);
+    if (lineEnd == std::string_view::npos) lineEnd = all.size();
+    std::string_view raw = all.substr(lineStart, lineEnd - lineStart);
+    lineStart = lineEnd + 1;
     ++lineNumber;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    const std::string line = trimmed(raw);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    const std::string_view line = trimmed(raw);
     if (line.empty() || line[0] == '#') continue;
-    std::string rest;
-    const std::string head = firstWord(line, rest);
+    std::string_view rest;
+    const std::string_view head = firstWord(line, rest);
     if (!sawMagic) {
-      const std::vector<std::string> parts = words(line);
+      const std::vector<std::string_view> parts = words(line, 2);
       if (parts.size() != 2 || parts[0] != "ivory-input") return fail(lineNumber, "not an input log (it must start with 'ivory-input 1')");
-      if (parts[1] != std::to_string(kVersion)) return fail(lineNumber, "input log version '" + parts[1] + "' is not supported (only 1)");
+      if (parts[1] != std::to_string(kVersion))
+        return fail(lineNumber, "input log version '" + std::string(parts[1].substr(0, 40)) + "' is not supported (only 1)");
       sawMagic = true;
       continue;
     }
     if (head == "seed" || head == "rates") {
-      if (!parsed.empty()) return fail(lineNumber, "'" + head + "' must come before the first event");
-      if ((head == "seed" && sawSeed) || (head == "rates" && sawRates)) return fail(lineNumber, "'" + head + "' given twice");
-      const std::vector<std::string> args = words(rest);
+      const std::string name(head);
+      if (!parsed.empty()) return fail(lineNumber, "'" + name + "' must come before the first event");
+      if ((head == "seed" && sawSeed) || (head == "rates" && sawRates)) return fail(lineNumber, "'" + name + "' given twice");
+      const std::vector<std::string_view> args = words(rest, 2);
       if (head == "seed") {
         int64_t value = 0;
         if (args.size() != 1 || !parseWhole(args[0], 0, 4294967295LL, value))
@@ -257,19 +273,21 @@ bool KC_INPUT_LOG::fParse(const std::string& text, std::string& error) {
       continue;
     }
     int64_t step = 0;
-    if (!parseWhole(head, 0, kMaxStep, step)) return fail(lineNumber, "expected a step number, 'seed' or 'rates', found '" + head + "'");
+    if (!parseWhole(head, 0, kMaxStep, step))
+      return fail(lineNumber, "expected a step number, 'seed' or 'rates', found '" + std::string(head.substr(0, 40)) + "'");
     if (!sawSeed) return fail(lineNumber, "'seed' must come before the first event");
     if (!sawRates) return fail(lineNumber, "'rates' must come before the first event");
     if (step < lastStep)
       return fail(lineNumber, "step " + std::to_string(step) + " comes after step " + std::to_string(lastStep));
     lastStep = step;
-    std::string arguments;
-    const std::string verb = firstWord(rest, arguments);
+    std::string_view arguments;
+    const std::string_view verb = firstWord(rest, arguments);
     if (verb.empty()) return fail(lineNumber, "step " + std::to_string(step) + " has no event");
-    std::vector<WindowEvent> lineEvents;
     const std::string problem = parseEvent(verb, verb == "text" ? typedText(raw) : trimmed(arguments), lineEvents);
     if (!problem.empty()) return fail(lineNumber, problem);
     // Text types one character per step, from the line's step on.
+    if (parsed.size() + lineEvents.size() > kMaxEvents)
+      return fail(lineNumber, "the log holds more than " + std::to_string(kMaxEvents) + " events");
     for (size_t i = 0; i < lineEvents.size(); ++i) {
       if (step + static_cast<int64_t>(i) > kMaxStep) return fail(lineNumber, "the text runs past the last step");
       parsed.push_back({step + static_cast<int64_t>(i), lineEvents[i], lineNumber});
@@ -285,16 +303,22 @@ bool KC_INPUT_LOG::fParse(const std::string& text, std::string& error) {
 }
 
 bool KC_INPUT_LOG::fLoad(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *this = KC_INPUT_LOG();
-    error = "cannot read the file";
-    return false;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "cannot read the file";
-    return false;
+  *this = KC_INPUT_LOG();
+  std::string text;
+  // A pipe or a device is read too (a log may come from another program),
+  // but never past the cap.
+  switch (PLATFORM::fReadFile(path, kMaxFileBytes, false, text)) {
+    case PLATFORM::ReadFile::Done:
+      break;
+    case PLATFORM::ReadFile::TooLarge:
+      error = "the log is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
+      return false;
+    case PLATFORM::ReadFile::NotAFile:
+      error = "not a file";
+      return false;
+    default:
+      error = "cannot read the file";
+      return false;
   }
   return fParse(text, error);
 }

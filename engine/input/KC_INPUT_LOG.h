@@ -33,11 +33,19 @@ class KC_INPUT_LOG {
   static constexpr int kVersion = 1;
   static constexpr int64_t kMaxStep = 1000000000000LL;  // far beyond any session
   static constexpr int kMaxRate = 1000;
+  // A log of an hour of play is a few MiB; anything far larger is refused
+  // before it costs memory (every character of a text line is one event).
+  static constexpr uint64_t kMaxFileBytes = 16u * 1024u * 1024u;
+  static constexpr size_t kMaxTextLength = 256;  // characters of one 'text' line
+  // Hours of constant mouse motion; the events' memory (some 40 bytes each)
+  // stays bounded whatever the file holds.
+  static constexpr size_t kMaxEvents = size_t(1) << 20;
 
   // Reads a whole log; false with "line N: what is wrong" (or what is
   // missing) in `error`, and the log left empty.
   bool fParse(const std::string& text, std::string& error);
-  // The same from a file; an unreadable file is "cannot read the file".
+  // The same from a file; an unreadable file is "cannot read the file", a
+  // folder "not a file", one over kMaxFileBytes "the log is larger than 16 MiB".
   bool fLoad(const std::string& path, std::string& error);
 
   // The three header lines, each ending in a newline.

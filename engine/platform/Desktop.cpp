@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/PlatformEvents.h"
+
 extern char** environ;
 
 namespace KOR::PLATFORM {
@@ -19,7 +21,10 @@ bool fIsHeadless() {
 
 bool fMessageBox(const std::string& text, const std::string& caption) {
   if (!fIsHeadless()) {
-    if (SDL_ShowSimpleMessageBox(0, caption.c_str(), text.c_str(), nullptr) == 0) return true;
+    fSetModalBoxOpen(true);
+    const bool shown = SDL_ShowSimpleMessageBox(0, caption.c_str(), text.c_str(), nullptr) == 0;
+    fSetModalBoxOpen(false);
+    if (shown) return true;
   }
   std::fprintf(stderr, "message box [%s]: %s\n", caption.c_str(), text.c_str());
   std::fflush(stderr);

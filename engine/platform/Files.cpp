@@ -12,13 +12,23 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <new>
+#include <signal.h>
 
 namespace KOR::PLATFORM {
 
 namespace {
 // The new file of an atomic write is "<name>.unfinished-XXXXXX" until renamed.
 constexpr const char* kUnfinished = ".unfinished-";
+// Links followed at most when finding where a write goes (as the system's own limit).
+constexpr int kMaxLinks = 40;
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
 }  // namespace
 
 std::string fGetCurrentDirectory() {
@@ -55,10 +65,114 @@ bool fFileSize(const std::string& path, uint64_t& size) {
   return true;
 }
 
-bool fWriteFileAtomic(const std::string& path, const void* bytes, size_t count) {
-  if (path.empty() || (bytes == nullptr && count != 0)) return false;
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+ReadFile fReadFile(const std::string& path, uint64_t limit, bool regularOnly, std::string& bytes) {
+  bytes.clear();
+  if (path.empty()) return ReadFile::Missing;
+  // Without O_NONBLOCK, opening a named pipe waits for a writer.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadFile::Missing : ReadFile::Failed;
+  struct stat st{};
+  ReadFile result = ReadFile::Done;
+  if (fstat(fd, &st) != 0) {
+    result = ReadFile::Failed;
+  } else if (S_ISDIR(st.st_mode) || (regularOnly && !S_ISREG(st.st_mode))) {
+    result = ReadFile::NotAFile;
+  } else if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > limit) {
+    result = ReadFile::TooLarge;
+  }
+  if (result != ReadFile::Done) {
+    close(fd);
+    return result;
+  }
+  // A stream (pipe, device) is read as it comes, blocking as usual.
+  if (!S_ISREG(st.st_mode)) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  try {
+    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
+    char block[65536];
+    for (;;) {
+      const ssize_t n = read(fd, block, sizeof block);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        result = ReadFile::Failed;
+        break;
+      }
+      if (bytes.size() + static_cast<size_t>(n) > limit) {
+        result = ReadFile::TooLarge;
+        break;
+      }
+      bytes.append(block, static_cast<size_t>(n));
+    }
+  } catch (const std::bad_alloc&) {
+    result = ReadFile::Failed;
+  }
+  close(fd);
+  if (result != ReadFile::Done) {
+    bytes.clear();
+    bytes.shrink_to_fit();
+  }
+  return result;
+}
+
+const char* fReadFileProblem(ReadFile result) {
+  switch (result) {
+    case ReadFile::Done: return "read";
+    case ReadFile::Missing: return "no such file";
+    case ReadFile::NotAFile: return "not a regular file";
+    case ReadFile::TooLarge: return "the file is too large";
+    case ReadFile::Failed: return "cannot read the file";
+  }
+  return "cannot read the file";
+}
+
+bool fFileStamp(const std::string& path, FileStamp& stamp) {
+  struct stat st{};
+  if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  stamp.device = static_cast<uint64_t>(st.st_dev);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  stamp.size = static_cast<uint64_t>(st.st_size);
+  stamp.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.changedNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return true;
+}
+
+bool fFileStampSettled(const FileStamp& stamp) {
+  // Far longer than any tick of the file times (a few milliseconds).
+  constexpr int64_t kSettledNs = 200000000;
+  struct timespec now{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  const int64_t nowNs = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+  return nowNs - stamp.modifiedNs > kSettledNs && nowNs - stamp.changedNs > kSettledNs;
+}
+
+bool fSameFile(const std::string& a, const std::string& b) {
+  struct stat sa{}, sb{};
+  if (a.empty() || b.empty() || stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string fWriteTarget(const std::string& path) {
+  std::string current = path;
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    struct stat st{};
+    if (current.empty() || lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink(current.c_str(), buffer, sizeof buffer - 1);
+    if (n <= 0) return current;
+    const std::string target(buffer, static_cast<size_t>(n));
+    current = target[0] == '/' ? target : folderOf(current) + "/" + target;
+  }
+  // A loop of links: the write fails at the path itself, as the system says.
+  return path;
+}
+
+void fIgnoreBrokenPipe() { signal(SIGPIPE, SIG_IGN); }
+
+bool fWriteFileAtomic(const std::string& linkPath, const void* bytes, size_t count) {
+  if (linkPath.empty() || (bytes == nullptr && count != 0)) return false;
+  // Renaming over a link would replace the link with a plain file.
+  const std::string path = fWriteTarget(linkPath);
+  const std::string folder = folderOf(path);
   std::string temp = path + kUnfinished + "XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
@@ -94,9 +208,10 @@ bool fWriteFileAtomic(const std::string& path, const void* bytes, size_t count) 
   return true;
 }
 
-int fRemoveAtomicLeftovers(const std::string& path) {
+int fRemoveAtomicLeftovers(const std::string& linkPath) {
+  const std::string path = fWriteTarget(linkPath);
   const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string folder = folderOf(path);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   if (base.empty()) return 0;
   int removed = 0;

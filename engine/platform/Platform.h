@@ -51,6 +51,9 @@ bool fFileSize(const std::string& path, uint64_t& size);
 // that file is renamed over the old one. A crash, a kill or a full disk
 // therefore never leaves a cut or empty file. False when anything failed
 // (nothing is left behind then). The folder must exist.
+// A symbolic link at path is kept: the file it leads to is replaced (the new
+// file is made in that file's folder), so a save kept elsewhere through a
+// link stays there.
 bool fWriteFileAtomic(const std::string& path, const void* bytes, size_t count);
 // Removes the new files a killed fWriteFileAtomic left beside path (the
 // file at path itself is whole either way; theirs are named
@@ -65,6 +68,42 @@ struct FolderItem {
 // Items of a folder whose names match a shell-style pattern ("*.xml").
 // The order is the name order, so listings are the same on every machine.
 std::vector<FolderItem> fListFolder(const std::string& folder, const std::string& pattern);
+
+// Reads a file whole into bytes, never more than limit bytes. A folder is
+// never read, and with regularOnly nothing but a regular file is (a named
+// pipe or a device could block or never end); otherwise such a stream is
+// read up to the limit. Opening never blocks. Nothing here throws.
+enum class ReadFile { Done, Missing, NotAFile, TooLarge, Failed };
+ReadFile fReadFile(const std::string& path, uint64_t limit, bool regularOnly, std::string& bytes);
+// What a fReadFile result means, for a log line or an error message.
+const char* fReadFileProblem(ReadFile result);
+
+// What tells one version of a file from another without reading it: a
+// rename over it, a write or a touch changes one of these.
+struct FileStamp {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t modifiedNs = 0, changedNs = 0;
+  bool operator==(const FileStamp& other) const = default;
+};
+// The stamp of a regular file (links followed); false for anything else.
+bool fFileStamp(const std::string& path, FileStamp& stamp);
+// File times move in coarse ticks: a file changed in place within the tick
+// of its stamp could keep the stamp. True once the stamp is old enough that
+// any later change must show in it.
+bool fFileStampSettled(const FileStamp& stamp);
+
+// True when both paths name one existing file (the same device and inode),
+// whatever links or spellings lead there.
+bool fSameFile(const std::string& a, const std::string& b);
+
+// Where a write meant for path must go so that a symbolic link at path is
+// kept: the link's final target (relative targets resolved from the link's
+// folder, up to a sane depth of links); path itself when it is no link.
+std::string fWriteTarget(const std::string& path);
+
+// A closed standard output or pipe must not end the program: writes to it
+// fail instead of raising SIGPIPE.
+void fIgnoreBrokenPipe();
 
 // Folder of the running executable, from /proc/self/exe; empty when unknown.
 std::string fExecutableFolder();

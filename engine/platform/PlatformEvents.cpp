@@ -25,7 +25,17 @@ std::deque<WindowEvent>& injected() {
   return queue;
 }
 
-void onCloseSignal(int) { closeSignal.store(true); }
+std::atomic<bool> modalBoxOpen{false};
+
+void onCloseSignal(int number) {
+  if (modalBoxOpen.load()) {
+    // Async-signal-safe: back to the default action, and take it.
+    signal(number, SIG_DFL);
+    raise(number);
+    return;
+  }
+  closeSignal.store(true);
+}
 
 void armSignals() {
   struct sigaction action {};
@@ -71,6 +81,8 @@ void fInstallCloseSignals() {
   signalsInstalled = true;
   armSignals();
 }
+
+void fSetModalBoxOpen(bool open) { modalBoxOpen.store(open); }
 
 bool fTakeCloseSignal() {
   if (!closeSignal.exchange(false)) return false;

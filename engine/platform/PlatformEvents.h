@@ -54,5 +54,9 @@ bool fTranslateEvent(const SDL_Event& event, WindowEvent& out);
 void fInstallCloseSignals();
 // True once per received close signal; re-arms the handlers.
 bool fTakeCloseSignal();
+// While a modal box waits for its button nothing reads the close flag: a
+// close signal then ends the program at once, as it would without the
+// engine's handler (the box is all there is to lose).
+void fSetModalBoxOpen(bool open);
 
 }  // namespace KOR::PLATFORM

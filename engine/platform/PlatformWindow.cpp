@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace KOR::PLATFORM {
 
@@ -29,7 +31,22 @@ bool fVideoStart() {
   // A casual game has no reason to keep the screen saver away.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "video: %s\n", SDL_GetError());
+    std::fprintf(stderr, "no display: %s\n", SDL_GetError());
+    std::fflush(stderr);
+    state = 0;
+    return false;
+  }
+  // Without a display the library falls back to drivers that show nothing;
+  // a game nobody can see would run until killed. Only an environment that
+  // names such a driver (tests, tools) gets one.
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if ((asked == nullptr || *asked == '\0') && driver != nullptr &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::fprintf(stderr,
+                 "no display: none could be opened (is DISPLAY or WAYLAND_DISPLAY set to a running server?)\n");
+    std::fflush(stderr);
     state = 0;
     return false;
   }

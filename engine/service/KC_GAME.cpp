@@ -8,10 +8,8 @@
 
 #include <pugixml.hpp>
 
-#include <fstream>
 #include <iostream>
 #include <sstream>
-#include <iterator>
 
 #include "app/KC_APP.h"
 #include "audio/KC_SOUND_MIXER.h"
@@ -32,9 +30,14 @@ namespace {
 // How long the sound thread rests between rounds: short next to the length
 // of a streamed buffer, long enough that an idle mixer costs next to nothing.
 constexpr uint32_t kSoundRoundPauseMs = 10;
+// A window icon is a few KiB; a file far larger is no icon.
+constexpr uint64_t kMaxIconBytes = 4u * 1024u * 1024u;
 }  // namespace
 
 KC_GAME::KC_GAME() : sleepFn(&PLATFORM::fSleep) {
+  // Before the first line: a log read through a pipe that closes early
+  // (`| head`) must not end the game, let alone before it saved anything.
+  PLATFORM::fIgnoreBrokenPipe();
   fLog("Game construction ");
   kcINPUT = nullptr;
   kcAPP = nullptr;
@@ -108,12 +111,14 @@ int KC_GAME::fInitialise(const char* name) {
   kcAPP = new KC_APP();
   kcAPP->width = resolution.x;
   kcAPP->height = resolution.y;
-  fLog(kcAPP->fInit(gameName.c_str()) == 1 ? "Window initialised" : "Window creation error");
+  if (kcAPP->fInit(gameName.c_str()) != 1) return fStartUpFailed("Window creation error");
+  fLog("Window initialised");
   frameTimes.fMark("window");
   fSetWindowIconFromFile();
 
   kcRENDER = new KC_RENDER();
-  fLog(kcRENDER->fInit(kcAPP->fGetWindow(), 0.1f, 0.0f) == 1 ? "Render initialised" : "Render error");
+  if (kcRENDER->fInit(kcAPP->fGetWindow(), 0.1f, 0.0f) != 1) return fStartUpFailed("Render error");
+  fLog("Render initialised");
 
   kcTIMER = new KC_TIMER();
   kcTIMER->fSetGlobalDt(&sfDt);
@@ -135,7 +140,15 @@ int KC_GAME::fInitialise(const char* name) {
   return 0;
 }
 
+int KC_GAME::fStartUpFailed(const char* what) {
+  fLog(what);
+  startFailed = true;
+  _siExitStatus = 1;
+  return -1;
+}
+
 void KC_GAME::fRun() {
+  if (startFailed) return;
   fLog("Start");
   if (!kcINPUT || !kcRENDER || !kcRANDOM) {
     fLog("Some component does not exist? or you may fogot initialise game class");
@@ -338,10 +351,14 @@ void KC_GAME::fSetWindowIconFromFile() {
   // The icon ships as a plain picture in the resource folder; without it the
   // desktop shows its default icon.
   if (!kcAPP || !kcFILESYS) return;
-  std::ifstream in(kcFILESYS->fGetResourceDirectory() + "icon.png", std::ios::binary);
-  if (!in) return;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  kcAPP->fSetIcon(bytes.data(), bytes.size());
+  const std::string path = kcFILESYS->fGetResourceDirectory() + "icon.png";
+  std::string bytes;
+  const PLATFORM::ReadFile read = PLATFORM::fReadFile(path, kMaxIconBytes, true, bytes);
+  if (read == PLATFORM::ReadFile::Missing) return;
+  if (read != PLATFORM::ReadFile::Done || !kcAPP->fSetIcon(bytes.data(), bytes.size())) {
+    fLog("window icon not set: " + path + ": " +
+         (read == PLATFORM::ReadFile::Done ? "not a picture" : PLATFORM::fReadFileProblem(read)));
+  }
 }
 
 std::string KC_GAME::fEngineConfigPath() const {

@@ -37,6 +37,10 @@ class KC_GAME : public KS_GAME_SERVICE {
   // command line reported in one line (status 2); the status is left in
   // _siExitStatus.
   bool fReadCommandLine(int argc, const char* const* argv);
+  // Creates the services and runs the game's Init. 0 when done; -1 when no
+  // window or renderer could start: the game's Init is not run, fRun
+  // returns at once and _siExitStatus is 1 (nothing can be shown, so the
+  // program ends instead of running unseen).
   int fInitialise(const char* gameName);
   void fRun();
   void Update();
@@ -44,6 +48,7 @@ class KC_GAME : public KS_GAME_SERVICE {
   bool timeForUpdate();
   bool timeForRender();
   void fExit() { running = false; }
+  bool fStartFailed() const { return startFailed; }
   // A moment of the run in the --frame-times file, with the live textures,
   // render targets and sounds; nothing without the option.
   void fMark(const std::string& label);
@@ -89,6 +94,8 @@ class KC_GAME : public KS_GAME_SERVICE {
   // window once a second has accumulated.
   void fCountUpdate();
   void fCountFrame();
+  // Logs what failed, marks the start as failed and answers -1.
+  int fStartUpFailed(const char* what);
 
   float renderAccumulator = 0.0f;  // s since the measuring window opened
   float updateAccumulator = 0.0f;  // s since the measuring window opened
@@ -104,6 +111,7 @@ class KC_GAME : public KS_GAME_SERVICE {
   KC_SESSION session;              // seed, fixed step, record and replay, shots, exit step
   KC_FRAME_TIMES frameTimes;       // --frame-times: processor time per frame, moments of the run
   std::string frameTimesPath;      // empty: not measured
+  bool startFailed = false;        // no window or renderer: nothing may run
 };
 
 }  // namespace KOR

@@ -11,6 +11,7 @@
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
 #include "input/KWndProc.h"
+#include "platform/Platform.h"
 #include "platform/PlatformEvents.h"
 #include "render/KC_RENDER.h"
 #include "render/KorImage.h"
@@ -107,6 +108,10 @@ void KC_SESSION::fAddOptions(KC_COMMAND_LINE& commandLine) {
 }
 
 std::string KC_SESSION::fPrepare() {
+  // Two spellings of one file (a link, "./", another folder path) would
+  // have the recording overwrite the log it replays.
+  if (!m_recordPath.empty() && PLATFORM::fSameFile(m_recordPath, m_replayPath))
+    return "--record and --replay name the same file";
   if (!m_replayPath.empty()) {
     std::string error;
     if (!m_log.fLoad(m_replayPath, error)) return m_replayPath + ": " + error;

@@ -85,9 +85,10 @@ void writeFloat(Writer& w, const char16_t* conversion, const char16_t* end, doub
   for (int i = 0; i < kept; ++i) w.put(static_cast<char16_t>(text[static_cast<std::size_t>(i)]));
 }
 
-}  // namespace
-
-int kStringFormatV(char16_t* buffer, int capacity, const char16_t* format, va_list arguments) {
+// The conversion loop; writeArgument writes the next argument for the
+// letter s, d, i or f.
+template <typename WriteArgument>
+int formatWith(char16_t* buffer, int capacity, const char16_t* format, WriteArgument writeArgument) {
   if (buffer == nullptr || capacity <= 0) return 0;
   Writer w(buffer, capacity);
   if (format == nullptr) return w.finish();
@@ -119,14 +120,10 @@ int kStringFormatV(char16_t* buffer, int capacity, const char16_t* format, va_li
     if (letter == u'\0') break;  // the format ends inside a conversion
     switch (letter) {
       case u's':
-        writeString(w, va_arg(arguments, const char16_t*), width);
-        break;
       case u'd':
       case u'i':
-        writeInteger(w, va_arg(arguments, int), width, zeroPad);
-        break;
       case u'f':
-        writeFloat(w, conversion, p, va_arg(arguments, double));
+        writeArgument(w, letter, width, zeroPad, conversion, p);
         break;
       default:
         w.put(letter);
@@ -135,6 +132,46 @@ int kStringFormatV(char16_t* buffer, int capacity, const char16_t* format, va_li
     ++p;
   }
   return w.finish();
+}
+
+}  // namespace
+
+int kStringFormatV(char16_t* buffer, int capacity, const char16_t* format, va_list arguments) {
+  return formatWith(buffer, capacity, format,
+                    [&arguments](Writer& w, char16_t letter, long long width, bool zeroPad, const char16_t* conversion,
+                                 const char16_t* end) {
+                      if (letter == u's') {
+                        writeString(w, va_arg(arguments, const char16_t*), width);
+                      } else if (letter == u'f') {
+                        writeFloat(w, conversion, end, va_arg(arguments, double));
+                      } else {
+                        writeInteger(w, va_arg(arguments, int), width, zeroPad);
+                      }
+                    });
+}
+
+std::u16string kStringFormatArgs(const std::u16string& format, std::initializer_list<KS_FORMAT_ARG> arguments,
+                                 int capacity) {
+  if (capacity <= 0) return {};
+  std::u16string out(static_cast<size_t>(capacity), u'\0');
+  const KS_FORMAT_ARG* next = arguments.begin();
+  const int written = formatWith(
+      out.data(), capacity, format.c_str(),
+      [&next, &arguments](Writer& w, char16_t letter, long long width, bool zeroPad, const char16_t* conversion,
+                          const char16_t* end) {
+        if (next == arguments.end()) return;  // nothing left to show
+        const KS_FORMAT_ARG& argument = *next++;
+        // The argument is shown as what it is, whatever the text asked for.
+        if (argument.isText) {
+          writeString(w, argument.text, width);
+        } else if (letter == u'f') {
+          writeFloat(w, conversion, end, static_cast<double>(argument.number));
+        } else {
+          writeInteger(w, argument.number, width, zeroPad && letter != u's');
+        }
+      });
+  out.resize(static_cast<size_t>(written));
+  return out;
 }
 
 int kStringFormat(char16_t* buffer, int capacity, const char16_t* format, ...) {

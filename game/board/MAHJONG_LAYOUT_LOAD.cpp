@@ -1,6 +1,7 @@
 // Reading tiles.xml (geometry) and level files into the board.
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,9 @@ using KOR::fLog;
 using KOR::KS_VECTOR2;
 
 namespace {
+
+// Far more layers than any layout stacks (the shipped ones use a handful).
+constexpr int kTopLayer = 63;
 
 int fClampToInt(double v) {
   if (!(v == v)) return 0;
@@ -120,7 +124,13 @@ void MAHJONG_LAYOUT::LoadFromXML(const std::string& name, const pugi::xml_docume
       // in single precision for every W.
       const KS_VECTOR2 at(origin.x + tile.attribute("posx").as_float() * halfW,
                           origin.y + tile.attribute("posy").as_float() * halfH);
-      const int layer = tile.attribute("level").as_int();
+      // Drawing and the opening slide go through every layer up to the top
+      // one: a hostile value must not make that billions of passes.
+      int layer = tile.attribute("level").as_int();
+      if (layer < 0 || layer > kTopLayer) {
+        fLog("tile layer " + std::to_string(layer) + " out of 0.." + std::to_string(kTopLayer) + " in " + name);
+        layer = std::clamp(layer, 0, kTopLayer);
+      }
       MAHJONG_CHIP* chip = new MAHJONG_CHIP(spriteFaces.get(), at, layer, bonus, special);
       chip->type = tile.attribute("type").as_int();
       chip->fixed = !tile.attribute("fixed").empty();

@@ -16,6 +16,7 @@
 #include "gui/KorGuiTypes.h"
 #include "input/KC_INPUT.h"
 #include "progress/PLAYER_PROFILE.h"
+#include "progress/Saturating.h"
 #include "render/KC_SPRITE.h"
 #include "resources/KC_RESOURCE_LOADER.h"
 #include "shell/ResourceFolders.h"
@@ -244,7 +245,7 @@ void MAHJONG_LAYOUT::RemovePair(MAHJONG_CHIP* first, MAHJONG_CHIP* second) {
       }
     }
   }
-  if (player) ++player->tilesRemoved;
+  if (player) player->tilesRemoved = SaturatingAdd(player->tilesRemoved, 1);
 }
 
 void MAHJONG_LAYOUT::RemoveSingle(MAHJONG_CHIP* chip) {
@@ -327,8 +328,8 @@ void MAHJONG_LAYOUT::OnLevelCompleteEvent() {
   static const char* const sounds[4] = {"", "level_normal.ogg", "level_good.ogg", "level_excellent.ogg"};
   fBoardPlaySound(sounds[stars]);
   if (!player) return;
-  player->money += score;
-  player->totalScore += score;
+  player->money = SaturatingAdd(player->money, score);
+  player->totalScore = SaturatingAdd(player->totalScore, score);
   const int before = player->GetLevel(packNumber, levelNumber);
   if (before < stars) {
     experienceWon = stars - (before < 0 ? 0 : before);

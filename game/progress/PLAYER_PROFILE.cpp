@@ -12,17 +12,18 @@ PLAYER_PROFILE::PLAYER_PROFILE() { InitNewPlayer(u""); }
 
 PLAYER_PROFILE::PLAYER_PROFILE(const std::string& savePath, const std::u16string& playerName) {
   InitNewPlayer(u"");
-  std::u16string wanted = playerName;
-  if (wanted.empty()) {
-    pugi::xml_document doc;
-    LoadPlayerDocument(savePath, doc);
-    wanted = KOR::TOOLS::STRINGS::fUtf8ToUtf16(doc.child("lastplayer").attribute("lpname").as_string());
-  }
-  LoadFromXML(wanted, savePath);
+  // One read of the file; the last player is named by its stored bytes.
+  pugi::xml_document doc;
+  const PLAYER_FILE_LOAD load = LoadPlayerDocument(savePath, doc);
+  KOR::fLog(savePath + " --- " + load.result.description());
+  const std::string wanted = playerName.empty() ? std::string(doc.child("lastplayer").attribute("lpname").as_string())
+                                                : KOR::TOOLS::STRINGS::fUtf16ToUtf8(playerName);
+  LoadFromDocument(doc, wanted, savePath);
 }
 
 void PLAYER_PROFILE::InitNewPlayer(const std::u16string& playerName) {
   name = playerName;
+  storedName.clear();
   filePath.clear();
   totalScore = 0;
   money = 0;

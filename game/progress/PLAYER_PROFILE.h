@@ -10,6 +10,10 @@
 
 #include "progress/PlayerItems.h"
 
+namespace pugi {
+class xml_document;
+}
+
 class PLAYER_PROFILE {
  public:
   static constexpr int kPacks = 6;
@@ -24,6 +28,8 @@ class PLAYER_PROFILE {
   PLAYER_PROFILE(const std::string& savePath, const std::u16string& playerName);
 
   // Loads the named player (or the first one when the name is not there).
+  // The name is matched against the stored bytes first, then against the
+  // names as shown (ShownPlayerName).
   // A file without any player makes this a new player with an empty name; an
   // empty document changes nothing. A file that cannot be parsed is moved
   // aside first (see PlayerSaveFile.h).
@@ -33,6 +39,10 @@ class PLAYER_PROFILE {
   // makes it the last player. The file is replaced whole or not at all.
   // False when nothing was written (only logged; the game goes on).
   bool SaveToXML(const char* path);
+  // The name as the file stores it: the bytes it was loaded with while the
+  // name is unchanged (they may be no UTF-8, and longer than shown), else
+  // the UTF-8 of name. Saving finds and writes the player by these bytes.
+  std::string StoredName() const;
   // Every field to a new player's value; the file path becomes empty.
   void InitNewPlayer(const std::u16string& playerName);
   // Recover values from each bonus's id and improvement (logged per bonus).
@@ -45,7 +55,8 @@ class PLAYER_PROFILE {
   int GetLevel(int pack, int level) const;
   void SetLevel(int pack, int level, int value);
 
-  std::u16string name;               // unique in the file; empty: no player yet; default empty
+  std::u16string name;               // as shown (ShownPlayerName); empty: no player yet; default empty
+  std::string storedName;            // the name's bytes in the file when loaded; default empty
   std::string filePath;              // file the profile was loaded from; default empty
   int totalScore = 0;                // default 0
   int money = 0;                     // default 0
@@ -74,4 +85,9 @@ class PLAYER_PROFILE {
   std::vector<int> trophies;         // in the order won; default empty
   int levels[kPacks][kLevels];       // see GetLevel; default all -1
   int sessionsCount = 0;             // kept and written back; default 0
+
+ private:
+  // Loads the player stored under these bytes (or shown as that name) from
+  // a document already read from path.
+  void LoadFromDocument(const pugi::xml_document& doc, const std::string& wanted, const std::string& path);
 };

@@ -24,13 +24,35 @@ namespace {
 const char* const kBonusNames[4] = {"allclickable", "tosschips", "deleteany", "showspec"};
 const char* const kAbilityNames[4] = {"startmult", "xpmult", "fadeunable", "tip"};
 
-// Scores are written as ints but read as decimals, then cut to an int.
-int truncatedInt(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
+// Every number of the file is read with its range. A missing attribute
+// reads as `missing` (as it always has); a value that is not finite or lies
+// outside [low, high] takes `fallback` (the new player's value) and says so,
+// so that nothing downstream casts or adds an absurd value. Ints are
+// written as ints but read as decimals, then cut toward zero.
+double rangedNumber(const pugi::xml_node& node, const char* attribute, double low, double high, double fallback,
+                    double missing) {
+  const pugi::xml_attribute value = node.attribute(attribute);
+  if (!value) return missing;
+  const double number = value.as_double();
+  if (std::isfinite(number) && number >= low && number <= high) return number;
+  std::string shown = value.as_string();
+  if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+  fLog("player.xml: " + std::string(node.name()) + " " + attribute + "=\"" + shown + "\" is out of range, " +
+       std::to_string(fallback) + " taken");
+  return fallback;
 }
+
+int rangedInt(const pugi::xml_node& node, const char* attribute, int low, int high, int fallback, int missing = 0) {
+  return static_cast<int>(std::trunc(rangedNumber(node, attribute, low, high, fallback, missing)));
+}
+
+float rangedFloat(const pugi::xml_node& node, const char* attribute, float low, float high, float fallback) {
+  return static_cast<float>(rangedNumber(node, attribute, low, high, fallback, 0.0));
+}
+
+// Far above anything play can reach (one point a star, cheats five at a
+// time), far below where a float stops counting in ones.
+constexpr float kMostExperience = 1.0e7f;
 
 // Only the exact text "true" counts for most flags of the file.
 bool exactTrue(const pugi::xml_node& node, const char* attribute) {
@@ -70,6 +92,16 @@ void PLAYER_PROFILE::LoadFromXML(const std::u16string& playerName, const std::st
   pugi::xml_document doc;
   const PLAYER_FILE_LOAD load = LoadPlayerDocument(path, doc);
   fLog(path + " --- " + load.result.description());
+  LoadFromDocument(doc, KOR::TOOLS::STRINGS::fUtf16ToUtf8(playerName), path);
+}
+
+std::string PLAYER_PROFILE::StoredName() const {
+  if (!storedName.empty() && ShownPlayerName(storedName) == name) return storedName;
+  return KOR::TOOLS::STRINGS::fUtf16ToUtf8(name);
+}
+
+void PLAYER_PROFILE::LoadFromDocument(const pugi::xml_document& doc, const std::string& wanted,
+                                      const std::string& path) {
   filePath = path;
   fLog("filepath - " + path);
   if (!doc.first_child()) {
@@ -77,7 +109,8 @@ void PLAYER_PROFILE::LoadFromXML(const std::u16string& playerName, const std::st
     return;
   }
 
-  const std::string wanted = KOR::TOOLS::STRINGS::fUtf16ToUtf8(playerName);
+  // The stored bytes name a player exactly; a name as shown (cut, or with
+  // U+FFFD for bytes that are not UTF-8) is the second choice.
   pugi::xml_node player;
   for (pugi::xml_node candidate : doc.children("player")) {
     if (wanted == candidate.attribute("name").as_string()) {
@@ -86,7 +119,16 @@ void PLAYER_PROFILE::LoadFromXML(const std::u16string& playerName, const std::st
     }
   }
   if (!player) {
-    fLog("player " + wanted + " not found");
+    const std::u16string shown = KOR::TOOLS::STRINGS::fUtf8ToUtf16(wanted);
+    for (pugi::xml_node candidate : doc.children("player")) {
+      if (!shown.empty() && shown == ShownPlayerName(candidate.attribute("name").as_string())) {
+        player = candidate;
+        break;
+      }
+    }
+  }
+  if (!player) {
+    fLog("player " + KOR::TOOLS::STRINGS::fUtf16ToUtf8(ShownPlayerName(wanted)) + " not found");
     player = doc.child("player");
   }
   if (!player) {
@@ -94,25 +136,20 @@ void PLAYER_PROFILE::LoadFromXML(const std::u16string& playerName, const std::st
     return;
   }
 
-  name = KOR::TOOLS::STRINGS::fUtf8ToUtf16(player.attribute("name").as_string());
-  totalScore = truncatedInt(player.attribute("totalscore").as_double());
-  money = truncatedInt(player.attribute("money").as_double());
-  experience = player.attribute("XP").as_float();
-  // Experience is also used as a whole number (the rank, the bar); one that
-  // has none (not finite, or past the int range) takes a new player's 0.
-  if (!(std::fabs(experience) < 2147483648.0f)) {
-    fLog("player " + wanted + ": XP \"" + player.attribute("XP").as_string() + "\" is not a usable number; 0 is used");
-    experience = 0.0f;
-  }
-  rank = player.attribute("rank").as_int();
-  tilesRemoved = player.attribute("totaltilesremoved").as_int();
-  bonusesUsed = player.attribute("totalbonusused").as_int();
-  abilitySlots = player.attribute("ability_slots").as_int();
-  bonusSlots = player.attribute("bonus_slots").as_int();
-  lastPack = player.attribute("lastpack").as_int();
-  lastLevel = player.attribute("lastlevel").as_int();
-  soundVolume = player.attribute("sound_volume").as_float();
-  musicVolume = player.attribute("music_volume").as_float();
+  storedName = player.attribute("name").as_string();
+  name = ShownPlayerName(storedName);
+  totalScore = rangedInt(player, "totalscore", INT_MIN, INT_MAX, 0);
+  money = rangedInt(player, "money", INT_MIN, INT_MAX, 0);
+  experience = rangedFloat(player, "XP", 0.0f, kMostExperience, 0.0f);
+  rank = rangedInt(player, "rank", 0, 1000, 0);
+  tilesRemoved = rangedInt(player, "totaltilesremoved", 0, INT_MAX, 0);
+  bonusesUsed = rangedInt(player, "totalbonusused", 0, INT_MAX, 0);
+  abilitySlots = rangedInt(player, "ability_slots", 0, kSlots, 1);
+  bonusSlots = rangedInt(player, "bonus_slots", 0, kSlots, 1);
+  lastPack = rangedInt(player, "lastpack", 0, kPacks, 1);
+  lastLevel = rangedInt(player, "lastlevel", 0, kLevels, 1);
+  soundVolume = rangedFloat(player, "sound_volume", 0.0f, 1.0f, 0.5f);
+  musicVolume = rangedFloat(player, "music_volume", 0.0f, 1.0f, 0.5f);
   customCursor = exactTrue(player, "custom_cursor");
   fullScreen = player.attribute("full_screen").as_bool();
   seenStartComics = exactTrue(player, "seen_start_comics");
@@ -121,7 +158,7 @@ void PLAYER_PROFILE::LoadFromXML(const std::u16string& playerName, const std::st
   tilesShadowing = exactTrue(player, "DoTilesShadowing");
   const pugi::xml_attribute tiles = player.attribute("tileset");
   tileSet = tiles ? tiles.as_string() : "2";
-  sessionsCount = player.attribute("sessionscount").as_int();
+  sessionsCount = rangedInt(player, "sessionscount", 0, INT_MAX, 0);
 
   const pugi::xml_node bonusNode = player.child("bonuses");
   const pugi::xml_node abilityNode = player.child("abilities");
@@ -129,25 +166,25 @@ void PLAYER_PROFILE::LoadFromXML(const std::u16string& playerName, const std::st
   abilities.clear();
   for (int i = 0; i < kSlots; ++i) {
     const std::string slot = "slot" + std::to_string(i + 1);
-    bonusSlot[i] = bonusNode.attribute(slot.c_str()).as_int();
-    abilitySlot[i] = abilityNode.attribute(slot.c_str()).as_int();
+    bonusSlot[i] = rangedInt(bonusNode, slot.c_str(), 0, 4, 0);
+    abilitySlot[i] = rangedInt(abilityNode, slot.c_str(), 0, 4, 0);
   }
   for (pugi::xml_node item = bonusNode.first_child(); item; item = item.next_sibling()) {
     if (item.type() != pugi::node_element) continue;
     Bonus bonus;
-    bonus.id = item.attribute("id").as_int();
-    bonus.recover = item.attribute("recover").as_int();
-    bonus.set = item.attribute("set").as_int();
-    bonus.improvement = item.attribute("impr").as_int();
+    bonus.id = rangedInt(item, "id", INT_MIN, INT_MAX, 0);
+    bonus.recover = rangedInt(item, "recover", 0, 1000, 0);
+    bonus.set = rangedInt(item, "set", INT_MIN, INT_MAX, 0);
+    bonus.improvement = rangedInt(item, "impr", 0, 4, 0);
     bonus.charge = bonus.recover;  // a loaded bonus is ready
     bonuses.push_back(bonus);
   }
   for (pugi::xml_node item = abilityNode.first_child(); item; item = item.next_sibling()) {
     if (item.type() != pugi::node_element) continue;
     Ability ability;
-    ability.id = item.attribute("id").as_int();
-    ability.improvement = item.attribute("impr").as_int();
-    ability.set = item.attribute("set").as_int();
+    ability.id = rangedInt(item, "id", INT_MIN, INT_MAX, 0);
+    ability.improvement = rangedInt(item, "impr", 0, 4, 0);
+    ability.set = rangedInt(item, "set", INT_MIN, INT_MAX, 0);
     abilities.push_back(ability);
   }
 
@@ -161,9 +198,8 @@ void PLAYER_PROFILE::LoadFromXML(const std::u16string& playerName, const std::st
   const pugi::xml_node levelNode = player.child("levels");
   for (int p = 1; p <= kPacks; ++p) {
     for (int l = 1; l <= kLevels; ++l) {
-      const pugi::xml_attribute value =
-          levelNode.attribute(("lvl" + std::to_string(p) + std::to_string(l)).c_str());
-      levels[p - 1][l - 1] = value ? value.as_int() : -1;
+      levels[p - 1][l - 1] =
+          rangedInt(levelNode, ("lvl" + std::to_string(p) + std::to_string(l)).c_str(), -1, 3, -1, -1);
     }
   }
 
@@ -208,7 +244,9 @@ bool PLAYER_PROFILE::SaveToXML(const char* path) {
   ladder.Read(doc);
   if (const int reached = ladder.CurrentIndex(static_cast<int>(experience)); reached >= 0) rank = reached;
 
-  const std::string utf8 = KOR::TOOLS::STRINGS::fUtf16ToUtf8(name);
+  // By the bytes the file holds: a name that is no UTF-8 would not
+  // survive a round trip through the shown name.
+  const std::string utf8 = StoredName();
   for (pugi::xml_node old : doc.children("player")) {
     if (utf8 == old.attribute("name").as_string()) {
       doc.remove_child(old);

@@ -1,5 +1,7 @@
 #include "progress/PackProgress.h"
 
+#include "progress/Saturating.h"
+
 #include "progress/PLAYER_PROFILE.h"
 
 int fNextOpenLevel(const PLAYER_PROFILE& player, int pack) {
@@ -29,7 +31,7 @@ int fAverageStars(const PLAYER_PROFILE& player, int pack, bool locked) {
   for (int level = 1; level <= PLAYER_PROFILE::kLevels; ++level) {
     const int stars = player.GetLevel(pack, level);
     if (stars < 0) continue;
-    sum += stars;
+    sum = SaturatingAdd(sum, stars);
     ++count;
   }
   return sum / (count == 0 ? 1 : count);

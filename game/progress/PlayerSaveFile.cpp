@@ -8,6 +8,7 @@
 #include "core/KorLog.h"
 #include "files/KC_FILESYS.h"
 #include "platform/Platform.h"
+#include "text/KorUtf.h"
 
 using KOR::fLog;
 
@@ -26,30 +27,40 @@ std::string asideName(const std::string& path) {
   return candidate;
 }
 
-// The whole file, or false when reading it failed part-way (an I/O error)
-// or its bytes did not fit in memory.
-bool readWhole(const std::string& path, std::string& bytes, pugi::xml_parse_status& failure) {
-  bytes.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    failure = pugi::status_io_error;
+// The last document read from or written to the save file, with the stamp
+// the file had then: while the file keeps that stamp, a load copies it
+// instead of reading and parsing the file again (start-up asks several
+// times, and so does every save).
+struct READ_CACHE {
+  std::string path;
+  KOR::PLATFORM::FileStamp stamp;
+  pugi::xml_document doc;
+  bool valid = false;
+};
+
+READ_CACHE& readCache() {
+  static READ_CACHE cache;
+  return cache;
+}
+
+void remember(const std::string& path, const pugi::xml_document& doc) {
+  READ_CACHE& cache = readCache();
+  cache.valid = false;
+  cache.doc.reset();
+  // A file changed just now might change again without a new stamp.
+  if (!KOR::PLATFORM::fFileStamp(path, cache.stamp) || !KOR::PLATFORM::fFileStampSettled(cache.stamp)) return;
+  cache.path = path;
+  cache.doc.reset(doc);
+  cache.valid = true;
+}
+
+bool recall(const std::string& path, pugi::xml_document& doc) {
+  const READ_CACHE& cache = readCache();
+  KOR::PLATFORM::FileStamp now;
+  if (!cache.valid || cache.path != path || !KOR::PLATFORM::fFileStamp(path, now) || !(now == cache.stamp))
     return false;
-  }
-  bool ok = true;
-  try {
-    char block[16384];
-    size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
-    if (std::ferror(file)) {
-      failure = pugi::status_io_error;
-      ok = false;
-    }
-  } catch (const std::bad_alloc&) {
-    failure = pugi::status_out_of_memory;
-    ok = false;
-  }
-  std::fclose(file);
-  return ok;
+  doc.reset(cache.doc);
+  return true;
 }
 
 pugi::xml_document& defaultTables() {
@@ -80,58 +91,63 @@ std::string PlayerSavePath() {
   return std::string(documents) + "/Quillbeam/Frostpeak Tiles/player.xml";
 }
 
+void ForgetPlayerDocument() {
+  readCache().valid = false;
+  readCache().doc.reset();
+}
+
 PLAYER_FILE_LOAD LoadPlayerDocument(const std::string& path, pugi::xml_document& doc) {
   PLAYER_FILE_LOAD load;
   doc.reset();
-  const KOR::PLATFORM::ItemKind kind = KOR::PLATFORM::fItemKind(path);
-  if (kind == KOR::PLATFORM::ItemKind::None) {
-    load.result = doc.load_file(path.c_str());  // keeps the parser's own "not found" text
-    doc.reset();
+  if (recall(path, doc)) {
+    load.state = PLAYER_FILE_STATE::loaded;
     return load;
   }
-  // Only a file read whole whose text does not parse is broken; one that
-  // could not be read (an I/O error, no memory) may be fine, and stays.
-  bool readAll = false;
-  if (kind == KOR::PLATFORM::ItemKind::File) {
-    std::string bytes;
-    pugi::xml_parse_status failure = pugi::status_io_error;
-    readAll = readWhole(path, bytes, failure);
-    if (readAll) {
-      load.result = doc.load_buffer(bytes.data(), bytes.size());
-    } else {
-      load.result.status = failure;
-    }
-    if (load.result.status == pugi::status_ok) {
-      load.state = PLAYER_FILE_STATE::loaded;
+  // Only a regular file is read: a named pipe would block the start, a
+  // device might never end.
+  std::string bytes;
+  const KOR::PLATFORM::ReadFile read = KOR::PLATFORM::fReadFile(path, kMaxPlayerFileBytes, true, bytes);
+  switch (read) {
+    case KOR::PLATFORM::ReadFile::Missing:
+      load.result.status = pugi::status_file_not_found;
       return load;
-    }
-    if (load.result.status == pugi::status_no_document_element) {
-      load.state = PLAYER_FILE_STATE::empty;
-      doc.reset();
+    case KOR::PLATFORM::ReadFile::Done:
+      break;
+    default:
+      // Not read, so not known to be broken: it stays as it is, and nothing
+      // is written over it.
+      load.tooLarge = read == KOR::PLATFORM::ReadFile::TooLarge;
+      load.result.status = pugi::status_io_error;
+      load.state = PLAYER_FILE_STATE::unusable;
+      fLog("PLAYER XML COULD NOT BE READ (" + std::string(KOR::PLATFORM::fReadFileProblem(read)) + "): " + path +
+           " is left alone");
       return load;
-    }
-    // The parser's own failures that are not about the text.
-    if (load.result.status == pugi::status_out_of_memory || load.result.status == pugi::status_internal_error)
-      readAll = false;
-  } else {
-    load.result.status = pugi::status_io_error;
+  }
+  load.result = doc.load_buffer(bytes.data(), bytes.size());
+  if (load.result.status == pugi::status_ok) {
+    load.state = PLAYER_FILE_STATE::loaded;
+    remember(path, doc);
+    return load;
   }
   // A partly parsed tree would lose the rest of the file on the next save.
   doc.reset();
-  if (kind == KOR::PLATFORM::ItemKind::File && !readAll) {
+  if (load.result.status == pugi::status_no_document_element) {
+    load.state = PLAYER_FILE_STATE::empty;
+    return load;
+  }
+  // The parser's own failures that are not about the text.
+  if (load.result.status == pugi::status_out_of_memory || load.result.status == pugi::status_internal_error) {
     fLog("PLAYER XML COULD NOT BE READ (" + std::string(load.result.description()) + "): " + path +
          " is left alone");
     load.state = PLAYER_FILE_STATE::unusable;
     return load;
   }
-  if (kind == KOR::PLATFORM::ItemKind::File) {
-    const std::string aside = asideName(path);
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
-      fLog("PLAYER XML UNREADABLE (" + std::string(load.result.description()) + "), moved aside to " + aside);
-      load.state = PLAYER_FILE_STATE::set_aside;
-      load.setAsidePath = aside;
-      return load;
-    }
+  const std::string aside = asideName(path);
+  if (std::rename(path.c_str(), aside.c_str()) == 0) {
+    fLog("PLAYER XML UNREADABLE (" + std::string(load.result.description()) + "), moved aside to " + aside);
+    load.state = PLAYER_FILE_STATE::set_aside;
+    load.setAsidePath = aside;
+    return load;
   }
   fLog("PLAYER XML UNREADABLE (" + std::string(load.result.description()) + ") and cannot be moved aside: " +
        path + " is left alone");
@@ -144,5 +160,18 @@ bool SavePlayerDocument(const pugi::xml_document& doc, const std::string& path) 
   std::ostringstream text;
   doc.save(text, "\t", pugi::format_indent, pugi::encoding_auto);
   const std::string bytes = text.str();
-  return KOR::PLATFORM::fWriteFileAtomic(path, bytes.data(), bytes.size());
+  if (!KOR::PLATFORM::fWriteFileAtomic(path, bytes.data(), bytes.size())) return false;
+  remember(path, doc);
+  return true;
+}
+
+std::u16string ShownPlayerName(const std::string& stored) {
+  std::u16string shown = KOR::TOOLS::STRINGS::fUtf8ToUtf16(stored);
+  if (shown.size() > kPlayerNameCap) {
+    size_t cut = kPlayerNameCap;
+    // Never half a character: a lead surrogate goes with its partner.
+    if (shown[cut - 1] >= 0xD800 && shown[cut - 1] <= 0xDBFF) --cut;
+    shown.resize(cut);
+  }
+  return shown;
 }

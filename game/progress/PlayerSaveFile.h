@@ -7,6 +7,8 @@
 //    stamp before anything is written at its path; if it cannot be moved,
 //    nothing is written there at all.
 // The player list and deletion screens edit the file through these too.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include <pugixml.hpp>
@@ -25,19 +27,38 @@ struct PLAYER_FILE_LOAD {
   PLAYER_FILE_STATE state = PLAYER_FILE_STATE::missing;  // default missing
   pugi::xml_parse_result result;                         // the parser's answer; default "no error"
   std::string setAsidePath;                              // where a broken file went; default empty
+  bool tooLarge = false;  // unusable because larger than kMaxPlayerFileBytes (kept, not read); default false
 };
+
+// A save file of many players is a few hundred KiB; one past this is not
+// read (it is kept as it is, and nothing is written over it).
+constexpr uint64_t kMaxPlayerFileBytes = 8u * 1024u * 1024u;
+// Longest name shown or compared, in UTF-16 units, as typed names are capped.
+constexpr size_t kPlayerNameCap = 24;
+
+// A name as the file stores it (any bytes) as the game shows and compares
+// it: bytes that are not UTF-8 become U+FFFD, and the name is cut to
+// kPlayerNameCap units. The stored bytes stay what identifies the player.
+std::u16string ShownPlayerName(const std::string& stored);
 
 // The documents folder + "/Quillbeam/Frostpeak Tiles/player.xml"; empty
 // when the system names no documents folder.
 std::string PlayerSavePath();
 
 // Loads the file at path into doc (default parse options). Anything but a
-// fully parsed document leaves doc empty. Only a file that was read whole
-// and does not parse is moved aside.
+// fully parsed document leaves doc empty. Only a regular file of at most
+// kMaxPlayerFileBytes is read; anything else at the path is unusable and
+// left alone. Only a file that was read whole and does not parse is moved
+// aside. While the file is unchanged since the last load or save, the
+// document of then is copied instead of reading the file again.
 PLAYER_FILE_LOAD LoadPlayerDocument(const std::string& path, pugi::xml_document& doc);
 
+// The next load reads the file again.
+void ForgetPlayerDocument();
+
 // Writes doc with tab indentation, an XML declaration and no byte-order
-// mark, replacing the file at path atomically. The folder must exist.
+// mark, replacing the file at path atomically (a symbolic link at path is
+// kept: its target is replaced). The folder must exist.
 bool SavePlayerDocument(const pugi::xml_document& doc, const std::string& path);
 
 // The tables of the default player file (every top-level element but the

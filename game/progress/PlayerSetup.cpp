@@ -23,6 +23,14 @@ PLAYER_PROFILE* CheckPlayer(const std::string& savePath, const pugi::xml_documen
 
   pugi::xml_document existing;
   const PLAYER_FILE_LOAD load = LoadPlayerDocument(savePath, existing);
+  if (load.tooLarge) {
+    // Not read and not written: the player decides what to do with it.
+    KOR::PLATFORM::fMessageBox("The save file " + savePath + " is larger than " +
+                                   std::to_string(kMaxPlayerFileBytes / (1024 * 1024)) +
+                                   " MiB and was not read. It is kept as it is; progress made now cannot be saved "
+                                   "while it is there.",
+                               "Ivory Garden Tiles");
+  }
   // Nothing worth keeping is at the path when it is missing, when a broken
   // file was just moved aside, or when a first save was cut short.
   const bool create = load.state == PLAYER_FILE_STATE::missing || load.state == PLAYER_FILE_STATE::set_aside ||

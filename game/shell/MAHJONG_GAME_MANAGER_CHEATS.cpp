@@ -7,6 +7,7 @@
 #include "core/KorLog.h"
 #include "input/KC_INPUT.h"
 #include "progress/PLAYER_PROFILE.h"
+#include "progress/Saturating.h"
 #include "shell/MAHJONG_CONSTS.h"
 #include "shell/MAHJONG_GAME_MANAGER.h"
 #include "shell/STORE_MESSAGE_BOX.h"
@@ -37,7 +38,7 @@ void MAHJONG_GAME_MANAGER::CheckCheats() {
   if (fReleased('M')) {
     if (!fOffTitle(currentScreen)) return;
     if (player != nullptr) {
-      player->totalScore += 100000;
+      player->totalScore = SaturatingAdd(player->totalScore, 100000);
       SavePlayer();
       fLog("totalscore + 100.000 " + std::to_string(player->totalScore));
     }

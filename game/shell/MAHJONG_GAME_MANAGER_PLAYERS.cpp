@@ -33,8 +33,9 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 constexpr int kLeftButton = 1;
-// Longest name in UTF-16 units; the field's width limits it further.
-constexpr int kNameCap = 24;
+// Longest name in UTF-16 units (as names from the file are shown); the
+// field's width limits it further.
+constexpr int kNameCap = static_cast<int>(kPlayerNameCap);
 
 KS_TEXTURE* fTake(std::vector<KS_TEXTURE*>& images, const std::string& name) {
   KS_TEXTURE* texture = fShellImage(name);
@@ -61,6 +62,10 @@ void fMoveSpriteY(KC_SPRITE* sprite, float dy) {
 }  // namespace
 
 // --- helpers ---------------------------------------------------------------------------
+
+std::string StoredPlayerName(const PLAYER_NAME& row) {
+  return row.stored.empty() ? fUtf16ToUtf8(row.name) : row.stored;
+}
 
 std::u16string TrimPlayerName(const std::u16string& name) {
   const size_t first = name.find_first_not_of(u' ');
@@ -183,14 +188,25 @@ void MAHJONG_GAME_MANAGER::LoadSelectPlayerScreeen() {
   pugi::xml_document doc;
   const PLAYER_FILE_LOAD load = LoadPlayerDocument(savePath, doc);
   if (load.state == PLAYER_FILE_STATE::loaded) {
-    const std::u16string last = fUtf8ToUtf16(doc.child("lastplayer").attribute("lpname").as_string());
+    const std::string last = doc.child("lastplayer").attribute("lpname").as_string();
+    int unseen = 0;
     for (pugi::xml_node node : doc.children("player")) {
-      const std::u16string name = fUtf8ToUtf16(node.attribute("name").as_string());
+      // The panel shows as many rows as it has room for, no more.
+      if (!players.rows.empty() && !PlayerListHasRoom()) {
+        ++unseen;
+        continue;
+      }
+      // Names are shown cut and with U+FFFD for bytes that are no UTF-8,
+      // and the row keeps the bytes that name the player in the file.
+      const std::string stored = node.attribute("name").as_string();
+      const std::u16string name = ShownPlayerName(stored);
       fLog("player: " + fUtf16ToUtf8(name));
       const float y = NextPlayerRowY();
       AddPlayerRow(name, y);
-      if (name == last) players.selectionBar->fSetPos(w / 2.0f, y, 0.0f);
+      players.rows.back().stored = stored;
+      if (stored == last) players.selectionBar->fSetPos(w / 2.0f, y, 0.0f);
     }
+    if (unseen > 0) fLog(std::to_string(unseen) + " more players in the save file are not listed");
   }
   PlacePlusButton();
   if (players.okButton == nullptr) {
@@ -266,8 +282,12 @@ void MAHJONG_GAME_MANAGER::UpdateSelectPlayerScreen() {
       pugi::xml_document doc;
       bool taken = false;
       if (LoadPlayerDocument(savePath, doc).state == PLAYER_FILE_STATE::loaded) {
+        // A typed name may not look like one already there either.
         const std::string utf8 = fUtf16ToUtf8(typed);
-        for (pugi::xml_node node : doc.children("player")) taken = taken || utf8 == node.attribute("name").as_string();
+        for (pugi::xml_node node : doc.children("player")) {
+          const std::string stored = node.attribute("name").as_string();
+          taken = taken || utf8 == stored || typed == ShownPlayerName(stored);
+        }
       }
       if (taken) {
         PlaySound("error.ogg");
@@ -341,8 +361,11 @@ void MAHJONG_GAME_MANAGER::UpdateSelectPlayerScreen() {
       if (!last) last = doc.prepend_child("lastplayer");
       pugi::xml_attribute lpname = last.attribute("lpname");
       if (!lpname) lpname = last.append_attribute("lpname");
-      lpname.set_value(fUtf16ToUtf8(chosen->name).c_str());
+      lpname.set_value(StoredPlayerName(*chosen).c_str());
       players.chosenName = chosen->name;
+      // Two names may look alike (cut, or bytes that are no UTF-8) and
+      // still be two players.
+      if (player == nullptr || StoredPlayerName(*chosen) != player->StoredName()) players.reload = true;
       const bool saved = SavePlayerDocument(doc, savePath);
       if (saved) fLog("SAVE ACCESS");
       fNoteSave(saved);
@@ -393,9 +416,9 @@ void MAHJONG_GAME_MANAGER::DeleteSelectedPlayer() {
     box->Hide();
     return;
   }
-  const std::string utf8 = fUtf16ToUtf8(selected->name);
+  const std::string stored = StoredPlayerName(*selected);
   for (pugi::xml_node node : doc.children("player")) {
-    if (utf8 == node.attribute("name").as_string()) {
+    if (stored == node.attribute("name").as_string()) {
       doc.remove_child(node);
       break;
     }

@@ -23,6 +23,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/ShellImages.h"
 #include "text/KorUtf.h"
+#include "text/kStringFormat.h"
 
 using namespace KOR;
 using KOR::TOOLS::STRINGS::fUtf8ToUtf16;
@@ -201,14 +202,15 @@ void MAHJONG_GAME_MANAGER::RenderStartLevelScreen() {
   };
   if (regularFont != nullptr) {
     regularFont->fSetColor(consts.golden_color);
-    regularFont->fRender(at.x, y, Text("task_special").c_str(), panel.specials);
+    // The texts are translations: formatted with checked arguments only.
+    regularFont->Render(at.x, y, kStringFormatArgs(Text("task_special"), {panel.specials}).c_str());
     line(panel.specialIcon);
     for (const LEVEL_TASK& task : panel.tasks) {
       y += 45.0f;
       const char* key = task.kind == 3 ? "task_money" : task.kind == 2 ? "task_moves" : "task_time";
       KC_SPRITE* icon = task.kind == 3 ? panel.moneyIcon : task.kind == 2 ? panel.stepIcon : panel.timeIcon;
       const std::u16string value = fUtf8ToUtf16(task.text);
-      regularFont->fRender(at.x, y, Text(key).c_str(), value.c_str());
+      regularFont->Render(at.x, y, kStringFormatArgs(Text(key), {value.c_str()}).c_str());
       line(icon);
     }
     regularFont->fSetColor(consts.money_color);

@@ -5,6 +5,8 @@
 //   streamed sounds ...... the ring across many refills, the end, pause, stop
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -99,6 +101,24 @@ TEST_F(SoundFixture, StreamedSoundQueuesItsRing) {
   ALint looping = AL_TRUE;
   alGetSourcei(sound->fGetSource(), AL_LOOPING, &looping);
   EXPECT_EQ(looping, AL_FALSE);
+}
+
+// A volume from a save file may be anything: the library never sees one it
+// would refuse, so no error waits for the sound thread's next check.
+TEST_F(SoundFixture, GainsTheLibraryWouldRefuseNeverReachIt) {
+  OggTone tone;
+  tone.frames = 1000;
+  KC_SOUND* sound = Make(tone, false, 1);
+  sound->fSetGain(0.25f);
+  for (float hostile : {std::nanf(""), HUGE_VALF, -HUGE_VALF}) sound->fSetVolume(hostile);
+  EXPECT_EQ(alGetError(), AL_NO_ERROR);
+  ALfloat gain = -1.0f;
+  alGetSourcef(sound->fGetSource(), AL_GAIN, &gain);
+  EXPECT_FLOAT_EQ(gain, 0.25f) << "not a number changes nothing";
+  sound->fSetGain(-2.0f);
+  alGetSourcef(sound->fGetSource(), AL_GAIN, &gain);
+  EXPECT_FLOAT_EQ(gain, 0.0f) << "below zero is silence";
+  EXPECT_EQ(alGetError(), AL_NO_ERROR);
 }
 
 TEST_F(SoundFixture, BytesThatAreNotOggGive144AndAnInertSound) {

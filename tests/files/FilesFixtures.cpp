@@ -50,7 +50,7 @@ class StartUpEnvironment : public testing::Environment {
   void SetUp() override {
     origin = fCurrentDirectory();
     game = std::make_unique<TempFolder>();
-    fMakeFolder(*game / "Resources");
+    fMakeFolder(*game / "Resources/XML/config");  // the game data's mark
     if (chdir(game->path().c_str()) != 0) ADD_FAILURE() << "cannot enter " << game->path();
     KOR::KC_FILESYS::fGet();
   }

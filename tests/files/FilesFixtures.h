@@ -41,7 +41,7 @@ class EnvVar {
 std::string fCaptureLog(const std::function<void()>& body);
 
 // The game directory made for this test program before anything asked for
-// the file system service: it holds an empty "Resources" folder.
+// the file system service: its "Resources" holds only an empty "XML/config".
 const std::string& fStartGameDirectory();
 
 }  // namespace FILES_TEST

@@ -52,15 +52,18 @@ TEST_F(StartUp, FirstUseSettlesInTheStartDirectoryResources) {
   EXPECT_EQ(fs->fGetLaunchDirectory(), game);  // where the program was started, kept after moving
 }
 
-TEST_F(StartUp, StartDirectoryIsTheFirstThatHoldsResources) {
-  fMakeFolder(temp / "with/Resources");
+TEST_F(StartUp, StartDirectoryIsTheFirstThatHoldsTheGameData) {
+  fMakeFolder(temp / "with/Resources/XML/config");  // the configuration pack as a folder
   fMakeFolder(temp / "without");
   fMakeFolder(temp / "fileonly");
   fWriteFile(temp / "fileonly/Resources", "x");  // a file of that name is not the folder
+  fMakeFolder(temp / "empty/Resources");         // an unrelated Resources, as in a home folder
+  fMakeFolder(temp / "other/Resources/XML/levels");
   fMakeFolder(temp / "bin");
-  fMakeFolder(temp / "game/Resources");  // a build folder: the executable beside its data
-  fMakeFolder(temp / "share/one/Resources");
-  fMakeFolder(temp / "share/two/Resources");
+  fMakeFolder(temp / "game/Resources/XML");  // a build folder: the executable beside its data
+  fWriteFile(temp / "game/Resources/XML/config", "PK");  // the pack as an archive
+  fMakeFolder(temp / "share/one/Resources/XML/config");
+  fMakeFolder(temp / "share/two/Resources/XML/config");
   const std::string exe = temp / "bin";
   const std::vector<std::string> none;
   const std::vector<std::string> installed = {temp / "share/missing", temp / "share/one", temp / "share/two"};
@@ -74,6 +77,8 @@ TEST_F(StartUp, StartDirectoryIsTheFirstThatHoldsResources) {
       {"current before the executable's", temp / "with", temp / "game", installed, temp / "with"},
       {"executable's folder from a launcher", temp / "without", temp / "game", installed, temp / "game"},
       {"a file named Resources is skipped", temp / "fileonly", temp / "game", none, temp / "game"},
+      {"an empty Resources is not the data", temp / "empty", temp / "game", none, temp / "game"},
+      {"nor one without the configuration", temp / "other", exe, installed, temp / "share/one"},
       {"first installed folder that holds it", temp / "without", exe, installed, temp / "share/one"},
       {"nothing holds it: the executable's", temp / "without", exe, none, exe},
       {"nothing at all: the current one", temp / "without", "", none, temp / "without"},

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,42 @@ TEST_F(FontLayout, FileNameEntryPointsAreRefused) {
   // The program stops (its log line goes to standard output, which the
   // death check does not see).
   EXPECT_DEATH(byName.Load("fonts/regular.fnt"), "");
+}
+
+// A description may come with any numbers: each is kept to a range, and
+// what is worked out from them stays in range too (the sanitizer build
+// catches an overflow here).
+TEST_F(FontLayout, HostileNumbersAreKeptToRangesAndSumsDoNotOverflow) {
+  const std::string text =
+      "<font><common lineHeight=\"2147483647\"/><chars count=\"2\">"
+      "<char id=\"65\" x=\"2147483647\" y=\"-2147483648\" width=\"2147483647\" height=\"2147483647\" "
+      "xoffset=\"-2147483648\" yoffset=\"2147483647\"/>"
+      "<char id=\"66\" x=\"5\" y=\"6\" width=\"7\" height=\"8\"/></chars></font>";
+  pugi::xml_document hostile;
+  ASSERT_TRUE(hostile.load_string(text.c_str()));
+  KC_FONT big(hostile.child("font"), &texture, 600);
+  const KOR::KS_LETTER* a = big.fGetLetter('A');
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->width, 8192);
+  EXPECT_EQ(a->height, 8192);
+  EXPECT_EQ(a->xoffset, -8192);
+  EXPECT_FLOAT_EQ(a->left, 65535.0f / 128.0f);
+  EXPECT_FLOAT_EQ(a->top, 0.0f);
+  EXPECT_EQ(big.fGetLineHeight(), 8192);
+  const KOR::KS_LETTER* b = big.fGetLetter('B');
+  ASSERT_NE(b, nullptr);
+  EXPECT_FLOAT_EQ(b->right, 12.0f / 128.0f) << "ordinary values are as they were";
+
+  big.letterSpacing = 1 << 20;
+  const std::string narrow(300000, 'A');
+  const std::u16string wide(300000, u'A');
+  const std::u16string lines(300000, u'\n');
+  EXPECT_EQ(big.GetLineLen(narrow.c_str()), INT_MAX);
+  EXPECT_EQ(big.GetLineLen(wide.c_str()), INT_MAX);
+  EXPECT_EQ(big.fGetLineLenPix(wide.c_str()), INT_MAX);
+  big.fSetHotSpot(KETEC::HOT_TOP_CENTER);
+  EXPECT_GT(big.GetSpeshalOffsetY(lines.c_str()), 0.0f);
+  big.Render(0.0f, 0.0f, wide.substr(0, 1000).c_str());
 }
 
 // --- placing -----------------------------------------------------------------------------

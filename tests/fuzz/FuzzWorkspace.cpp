@@ -31,7 +31,8 @@ void fStartWorkspace() {
   gGameDirectory = pattern;
   gGameFolder = gGameDirectory + "/";
   gResourceDirectory = gGameFolder + "Resources/";
-  std::filesystem::create_directories(gResourceDirectory);
+  // The configuration pack's folder marks it as the game's data to settle in.
+  std::filesystem::create_directories(gResourceDirectory + "XML/config");
   if (chdir(gGameDirectory.c_str()) != 0) std::abort();
   std::atexit(&fRemoveWorkspace);
   KOR::KC_FILESYS::fGet()->fSetResourceDirectory(gResourceDirectory);

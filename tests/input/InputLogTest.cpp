@@ -2,6 +2,8 @@
 // numbers, writing events back, and the recorder giving a replayed log back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,6 +218,62 @@ TEST(InputLog, AnUnwritableOrUnreadableFileIsRefused) {
   std::string error;
   EXPECT_FALSE(log.fLoad(folder / "nothing.log", error));
   EXPECT_EQ(error, "cannot read the file");
+}
+
+// Files from the command line may be anything: each ends at once with its
+// reason, and nothing but the cap's worth is ever read.
+TEST(InputLog, HostileFilesEndWithTheirReason) {
+  KOR_TEST::TempFolder folder("input_log");
+  const std::string header = "ivory-input 1\nseed 1\nrates 60 60\n";
+  const std::string fifo = folder / "pipe.log";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  KOR_TEST::fWriteFile(folder / "big.log", header + std::string(KC_INPUT_LOG::kMaxFileBytes, '#'));
+  struct Case {
+    std::string path, error;
+  } cases[] = {
+      {folder.path(), "not a file"},
+      {"/dev/zero", "the log is larger than 16 MiB"},
+      {folder / "big.log", "the log is larger than 16 MiB"},
+      {fifo, "the log is empty (it must start with 'ivory-input 1')"},  // no writer: nothing to read
+  };
+  for (const Case& c : cases) {
+    KC_INPUT_LOG log;
+    std::string error;
+    EXPECT_FALSE(log.fLoad(c.path, error)) << c.path;
+    EXPECT_EQ(error, c.error) << c.path;
+    EXPECT_TRUE(log.events.empty()) << c.path;
+  }
+}
+
+// Lines of any length are looked at once: a line of a million words and a
+// text line past the limit are refused with their fault, not read word by word.
+TEST(InputLog, LongLinesAreRefusedWithTheirFault) {
+  const std::string header = "ivory-input 1\nseed 1\nrates 60 60\n";
+  std::string manyWords = header + "1 move";
+  for (int i = 0; i < 1000000; ++i) manyWords += " 1";
+  KC_INPUT_LOG log;
+  std::string error;
+  EXPECT_FALSE(log.fParse(manyWords, error));
+  EXPECT_EQ(error, "line 4: 'move' needs x and y");
+
+  const std::string longest(KC_INPUT_LOG::kMaxTextLength, 'a');
+  ASSERT_TRUE(log.fParse(header + "5 text " + longest + "\n", error)) << error;
+  EXPECT_EQ(log.events.size(), KC_INPUT_LOG::kMaxTextLength);
+  EXPECT_EQ(log.events.back().step, 5 + static_cast<int64_t>(KC_INPUT_LOG::kMaxTextLength) - 1);
+  EXPECT_FALSE(log.fParse(header + "5 text " + longest + "b\n", error));
+  EXPECT_EQ(error, "line 4: the text is longer than 256 characters");
+  EXPECT_FALSE(log.fParse(header + "5 text " + std::string(4000000, 'a') + "\n", error));
+  EXPECT_EQ(error, "line 4: the text is longer than 256 characters");
+
+  // Typed text is one event a character: the count of events is capped too,
+  // so a log of text lines cannot grow far beyond its own size in memory.
+  std::string typing = header;
+  const size_t lines = KC_INPUT_LOG::kMaxEvents / KC_INPUT_LOG::kMaxTextLength;
+  for (size_t i = 0; i < lines; ++i) typing += "5 text " + longest + "\n";
+  ASSERT_TRUE(log.fParse(typing, error)) << error;
+  EXPECT_EQ(log.events.size(), KC_INPUT_LOG::kMaxEvents);
+  EXPECT_FALSE(log.fParse(typing + "6 close\n", error));
+  EXPECT_EQ(error, "line " + std::to_string(lines + 4) + ": the log holds more than 1048576 events");
 }
 
 // Replayed text reaches the input as a typed character with the key that

@@ -111,4 +111,7 @@ awk -v holder="$holder" '
   }' "$copyright" || fail "the copyright file"
 grep -q '^ Permission is hereby granted, free of charge' "$copyright" || fail "the copyright file lacks the MIT text"
 grep -qx '  <project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT project licence"
+# Started in its own data folder, whatever folder a launcher would pick.
+grep -qx "Path=/usr/share/ivory-garden" "$work/root/usr/share/applications/$app.desktop" ||
+  fail "the desktop entry does not start the game in its data folder"
 echo "package checks passed"

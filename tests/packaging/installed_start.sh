@@ -28,6 +28,8 @@ export PATH="$work/bin:$PATH" HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Do
 # The game keeps its services for the whole run (see tests/service/game_smoke.sh).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 (cd "$prefix" && find . | sort) >"$work/prefix-before.txt"
+check "the menu entry starts the game in the installed data folder" \
+  grep -qxF "Path=$prefix/share/ivory-garden" "$prefix/share/applications/org.example.IvoryGardenTiles.desktop"
 
 # A launcher: the home folder as current directory, no terminal, output collected.
 launch() { (cd "$work/home" && setsid -w "$exe" "$@" </dev/null); }

@@ -91,3 +91,30 @@ TEST(StringFormat, ZeroAndNullFirstArgumentsUseTheVariadicForm) {
   EXPECT_EQ(kStringFormat(buffer, 16, u"[%s]", nullptr), 2);
   EXPECT_EQ(std::u16string(buffer), u"[]");
 }
+
+// Translated texts are formats from outside the program: whatever their
+// conversions ask for, only the given arguments are read, each shown as what
+// it is.
+TEST(StringFormatArgs, ATranslationCanAskForAnythingAndReadsOnlyWhatItIsGiven) {
+  struct Case {
+    const char* what;
+    std::u16string format;
+    std::u16string expected;
+  } withNumber[] = {
+      {"as meant", u"%i specials", u"7 specials"},
+      {"a text asked for a number", u"%s specials", u"7 specials"},
+      {"two asked, one given", u"%i of %i", u"7 of "},
+      {"width and percent", u"%3d%%", u"  7%"},
+      {"a float asked for a number", u"%.1f", u"7.0"},
+      {"no conversion", u"just text", u"just text"},
+  };
+  for (const Case& c : withNumber) {
+    EXPECT_EQ(kStringFormatArgs(c.format, {7}), c.expected) << c.what;
+  }
+  EXPECT_EQ(kStringFormatArgs(u"within %s", {u"2:30"}), u"within 2:30");
+  EXPECT_EQ(kStringFormatArgs(u"within %i", {u"2:30"}), u"within 2:30") << "a number asked for a text";
+  EXPECT_EQ(kStringFormatArgs(u"%s%s%s%n%p", {u"a"}), u"anp");
+  EXPECT_EQ(kStringFormatArgs(u"%s", {static_cast<const char16_t*>(nullptr)}), u"");
+  EXPECT_EQ(kStringFormatArgs(u"%i", {INT_MIN}), u"-2147483648");
+  EXPECT_EQ(kStringFormatArgs(u"%99999999999s", {u"x"}, 8), u"       ") << "capacity bounds the output";
+}

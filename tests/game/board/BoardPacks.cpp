@@ -33,7 +33,7 @@ void fStartFileSystem() {
   char here[PATH_MAX];
   const bool known = getcwd(here, sizeof here) != nullptr;
   const std::string game = fTempFolder("board_game_");
-  fs::create_directories(game + "/Resources");
+  fs::create_directories(game + "/Resources/XML/config");  // the game data's mark
   if (chdir(game.c_str()) != 0) ADD_FAILURE() << "cannot enter " << game;
   KOR::KC_FILESYS::fGet();
   if (known && chdir(here) != 0) ADD_FAILURE() << "cannot go back to " << here;

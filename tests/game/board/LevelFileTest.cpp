@@ -79,6 +79,23 @@ TEST(LevelFile, TilesPositionsFlagsAndOrder) {
   EXPECT_EQ(board.packNumber, 1);
 }
 
+// Drawing and the opening slide pass through every layer up to the top one:
+// a layer value from a hostile file is kept to the layers a layout can have.
+TEST(LevelFile, LayersOutOfRangeAreKeptToTheTopLayer) {
+  GEOMETRY geometry;
+  MAHJONG_LAYOUT board;
+  fLoadLevel(board, R"(<tiles specsTotal="0">
+      <tile posx="1" posy="1" level="2147483647" type="42"/>
+      <tile posx="3" posy="1" level="-2147483648" type="42"/>
+      <tile posx="5" posy="1" level="5" type="42"/>
+    </tiles>)");
+  ASSERT_EQ(board.chips.size(), 3u);
+  EXPECT_EQ(board.topLevel, 63);
+  EXPECT_EQ(board.chips.front()->level, 0);
+  EXPECT_EQ(board.chips[1]->level, 5) << "a layer in range is kept";
+  EXPECT_EQ(board.chips.back()->level, 63);
+}
+
 TEST(LevelFile, PositionIsOriginPlusHalfWidthsAtW60) {
   // With W = 60 the origin x is 36 and a half width 30; 36/30 is not exact in
   // binary, so (W/2) x (posx + origin/(W/2)) leaves some neighbours 59.99998
