@@ -58,6 +58,16 @@ KC_GAME::KC_GAME() : sleepFn(&PLATFORM::fSleep) {
                      frameTimesPath = value[0] == '/' || launch.empty() ? value : launch + "/" + value;
                      return {};
                    });
+  commandLine.fAdd("--draw-every", "N",
+                   "with --fixed-step or --replay, draw one update step in N (1 to 1000, default 1: every step); "
+                   "the frames --shot asks for are drawn whatever N is",
+                   [this](const std::string& value) -> std::string {
+                     long long every = 0;
+                     if (!KC_COMMAND_LINE::fWholeNumber(value, 1, 1000, every))
+                       return "'" + value + "' is not a whole number from 1 to 1000";
+                     fixedDrawEvery = static_cast<int>(every);
+                     return {};
+                   });
 }
 
 bool KC_GAME::fReadCommandLine(int argc, const char* const* argv) {
@@ -240,7 +250,9 @@ bool KC_GAME::timeForRender() {
   // Runs on every pass: when the update half was skipped, sfDt still holds
   // the last step and is counted once more.
   renderAccumulator += sfDt;
-  if (session.fFixedStep()) return fixedDrawEvery <= 1 || session.fStepsRun() % fixedDrawEvery == 0;
+  if (session.fFixedStep()) {
+    return fixedDrawEvery <= 1 || session.fStepsRun() % fixedDrawEvery == 0 || session.fShotDue();
+  }
   if (fpsLimit == 0) return true;
   const float target = (1.0f / static_cast<float>(fpsLimit)) * static_cast<float>(renderCount + 1);
   return !(target > renderAccumulator);

@@ -102,9 +102,10 @@ class KC_GAME : public KS_GAME_SERVICE {
   KC_TIMER pacing;                 // the loop's own timer, apart from the global one
   int renderCount = 0;
   int updateCount = 0;
-  // A fixed-step session draws one step in this many (1: every step). Long
-  // scripted runs skip most pictures: drawing is most of their cost on a
-  // software renderer, and the game's state does not depend on it.
+  // A fixed-step session draws one step in this many (1: every step), and
+  // the steps a shot is due in. Long scripted runs and replays skip most
+  // pictures (--draw-every): drawing is most of their cost on a software
+  // renderer, and the game's state does not depend on it.
   int fixedDrawEvery = 1;
   SleepFn sleepFn;                 // how the update gate waits; the platform sleep by default
   KC_COMMAND_LINE commandLine;     // the engine's options, and the game's once it adds them

@@ -175,6 +175,13 @@ void KC_SESSION::onPumpEvent(const PLATFORM::WindowEvent& event, void* context) 
   session->m_recorder.fEvent(session->m_stepsRun, event);
 }
 
+bool KC_SESSION::fShotDue() const {
+  for (const KS_SHOT& shot : m_shots) {
+    if (!shot.taken && shot.step <= m_stepsRun - 1) return true;
+  }
+  return false;
+}
+
 void KC_SESSION::fFrameDrawn(KC_RENDER* render) {
   const int64_t lastStep = m_stepsRun - 1;
   for (KS_SHOT& shot : m_shots) {

@@ -67,6 +67,8 @@ class KC_SESSION {
   uint32_t fSeedValue() const { return m_seed; }
   int64_t fStepsRun() const { return m_stepsRun; }
   const std::vector<KS_SHOT>& fShots() const { return m_shots; }
+  // A --shot waits for the next frame: its step has been run.
+  bool fShotDue() const;
   const KC_INPUT_LOG& fInputLog() const { return m_log; }
 
   // Takes a shot of the back buffer now (rows top first) into a PNG file.

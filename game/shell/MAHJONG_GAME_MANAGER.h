@@ -259,6 +259,8 @@ class MAHJONG_GAME_MANAGER {
   void ReleaseForTitle();
   // Level page (MAHJONG_GAME_MANAGER_LEVELS.cpp)
   void SetUpLevelPage();
+  // The page button of the present page beside the page line.
+  void PlaceLevelPageButton();
   void UpdatePackScreen();
   void RenderPackScreen();
   // The twenty level buttons and the page buttons, placed off screen.

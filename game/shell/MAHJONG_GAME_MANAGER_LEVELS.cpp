@@ -43,6 +43,12 @@ std::u16string fPageText(const MAHJONG_GAME_MANAGER& game, int page) {
   return game.Text("page") + u" " + KOR::TOOLS::STRINGS::fUtf8ToUtf16(std::to_string(page)) + u"/2";
 }
 
+// The page line's middle, under the level buttons.
+KS_VECTOR2 fPageTextPos() {
+  const KS_POINT window = fShellWindowSize();
+  return {window.x / 2.0f + 65.0f, static_cast<float>(window.y) - 37.0f};
+}
+
 }  // namespace
 
 // --- building -----------------------------------------------------------------------
@@ -103,6 +109,20 @@ void MAHJONG_GAME_MANAGER::GlowLevel(int level) {
   }
 }
 
+// The page's arrow beside the page line: right of it on page 1, left of it
+// on page 2. Placed when the page changes, not while drawing: the button
+// takes its clicks where it stands, drawn or not.
+void MAHJONG_GAME_MANAGER::PlaceLevelPageButton() {
+  LEVELS_SCREEN_DATA& screen = levelsScreen;
+  KC_AUTOBUTTON5* pageButton = screen.page == 1 ? screen.pageNext : screen.pagePrevious;
+  if (pageButton == nullptr) return;
+  const KS_VECTOR2 text = fPageTextPos();
+  const float half =
+      regularFont != nullptr ? static_cast<float>(regularFont->fGetLineLenPix(fPageText(*this, screen.page).c_str())) / 2.0f
+                             : 0.0f;
+  pageButton->fSetPos(screen.page == 1 ? text.x + 30.0f + half : text.x - 30.0f - half, text.y);
+}
+
 // Entering the level page: which levels are open, and the page it opens on.
 void MAHJONG_GAME_MANAGER::SetUpLevelPage() {
   LEVELS_SCREEN_DATA& screen = levelsScreen;
@@ -130,6 +150,7 @@ void MAHJONG_GAME_MANAGER::SetUpLevelPage() {
   } else {
     pageSlide.Start(screen.firstX, LEVELS_SCREEN_DATA::kShownX, fade_in_out_time);
   }
+  PlaceLevelPageButton();
 }
 
 // --- one step -------------------------------------------------------------------------
@@ -181,6 +202,7 @@ void MAHJONG_GAME_MANAGER::UpdatePackScreen() {
     const float to = screen.page == 1 ? -0.55f * static_cast<float>(window.x) : LEVELS_SCREEN_DATA::kShownX;
     pageSlide.Start(screen.firstX, to, browseLevels);
     screen.page = screen.page == 1 ? 2 : 1;
+    PlaceLevelPageButton();
     return;
   }
 
@@ -243,18 +265,12 @@ void MAHJONG_GAME_MANAGER::RenderPackScreen() {
   // The mask darkens the room only: the level buttons, the page line and
   // the column stay lit while the page fades in or out.
   RenderBlackMask();
+  KC_AUTOBUTTON5* pageButton = screen.page == 1 ? screen.pageNext : screen.pagePrevious;
+  if (pageButton != nullptr) pageButton->fRender();
   if (regularFont != nullptr) {
-    const std::u16string text = fPageText(*this, screen.page);
-    const float textX = window.x / 2.0f + 65.0f;
-    const float y = static_cast<float>(window.y) - 37.0f;
-    const float half = static_cast<float>(regularFont->fGetLineLenPix(text.c_str())) / 2.0f;
-    KC_AUTOBUTTON5* pageButton = screen.page == 1 ? screen.pageNext : screen.pagePrevious;
-    if (pageButton != nullptr) {
-      pageButton->fSetPos(screen.page == 1 ? textX + 30.0f + half : textX - 30.0f - half, y);
-      pageButton->fRender();
-    }
+    const KS_VECTOR2 text = fPageTextPos();
     regularFont->fSetColor(consts.golden_color);
-    regularFont->Render(textX, y, text.c_str());
+    regularFont->Render(text.x, text.y, fPageText(*this, screen.page).c_str());
   }
   if (!screen.justOpened.empty() && !leftPanel.slide.active && screen.unlockFlash != nullptr) {
     const int opened = screen.justOpened.front();  // its successor is the level that opened

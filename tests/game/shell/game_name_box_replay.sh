@@ -26,7 +26,7 @@ rates 10 10
 63 key-up Return
 66 close
 LOG
-run "$work/first.log" --shot "60:$out/game_name_box_first.png" >"$work/log1" 2>&1 || {
+run "$work/first.log" --draw-every 1000 --shot "60:$out/game_name_box_first.png" >"$work/log1" 2>&1 || {
   echo "first start: exit status $?"
   fail=1
 }
@@ -48,7 +48,7 @@ rates 10 10
 71 key-up Return
 74 close
 LOG
-run "$work/list.log" --shot "68:$out/game_name_box_list.png" >"$work/log2" 2>&1 || {
+run "$work/list.log" --draw-every 1000 --shot "68:$out/game_name_box_list.png" >"$work/log2" 2>&1 || {
   echo "player list: exit status $?"
   fail=1
 }
