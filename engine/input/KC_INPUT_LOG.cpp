@@ -216,7 +216,7 @@ std::string parseEvent(std::string_view verb, std::string_view rest, std::vector
 
 }  // namespace
 
-bool KC_INPUT_LOG::fParse(const std::string& text, std::string& error) {
+bool KC_INPUT_LOG::fParse(const std::string& text, std::string& error, size_t maxEvents) {
   *this = KC_INPUT_LOG();
   error.clear();
   auto fail = [&](int line, const std::string& what) {
@@ -286,8 +286,8 @@ bool KC_INPUT_LOG::fParse(const std::string& text, std::string& error) {
     const std::string problem = parseEvent(verb, verb == "text" ? typedText(raw) : trimmed(arguments), lineEvents);
     if (!problem.empty()) return fail(lineNumber, problem);
     // Text types one character per step, from the line's step on.
-    if (parsed.size() + lineEvents.size() > kMaxEvents)
-      return fail(lineNumber, "the log holds more than " + std::to_string(kMaxEvents) + " events");
+    if (parsed.size() + lineEvents.size() > maxEvents)
+      return fail(lineNumber, "the log holds more than " + std::to_string(maxEvents) + " events");
     for (size_t i = 0; i < lineEvents.size(); ++i) {
       if (step + static_cast<int64_t>(i) > kMaxStep) return fail(lineNumber, "the text runs past the last step");
       parsed.push_back({step + static_cast<int64_t>(i), lineEvents[i], lineNumber});

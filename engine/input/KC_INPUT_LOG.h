@@ -43,7 +43,8 @@ class KC_INPUT_LOG {
 
   // Reads a whole log; false with "line N: what is wrong" (or what is
   // missing) in `error`, and the log left empty.
-  bool fParse(const std::string& text, std::string& error);
+  // At most maxEvents events (tests ask for fewer than the cap).
+  bool fParse(const std::string& text, std::string& error, size_t maxEvents = kMaxEvents);
   // The same from a file; an unreadable file is "cannot read the file", a
   // folder "not a file", one over kMaxFileBytes "the log is larger than 16 MiB".
   bool fLoad(const std::string& path, std::string& error);

@@ -37,8 +37,10 @@ double rangedNumber(const pugi::xml_node& node, const char* attribute, double lo
   if (std::isfinite(number) && number >= low && number <= high) return number;
   std::string shown = value.as_string();
   if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-  fLog("player.xml: " + std::string(node.name()) + " " + attribute + "=\"" + shown + "\" is out of range, " +
-       std::to_string(fallback) + " taken");
+  char taken[32];
+  std::snprintf(taken, sizeof taken, "%g", fallback);
+  fLog("player.xml: " + std::string(node.name()) + " " + attribute + "=\"" + shown + "\" is out of range, " + taken +
+       " taken");
   return fallback;
 }
 

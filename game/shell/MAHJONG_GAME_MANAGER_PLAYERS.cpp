@@ -36,6 +36,9 @@ constexpr int kLeftButton = 1;
 // Longest name in UTF-16 units (as names from the file are shown); the
 // field's width limits it further.
 constexpr int kNameCap = static_cast<int>(kPlayerNameCap);
+// Rows the panel has room for (see PlayerListGeometry.h); more players in
+// the file are not listed.
+constexpr size_t kMostShownRows = 7;
 
 KS_TEXTURE* fTake(std::vector<KS_TEXTURE*>& images, const std::string& name) {
   KS_TEXTURE* texture = fShellImage(name);
@@ -192,7 +195,7 @@ void MAHJONG_GAME_MANAGER::LoadSelectPlayerScreeen() {
     int unseen = 0;
     for (pugi::xml_node node : doc.children("player")) {
       // The panel shows as many rows as it has room for, no more.
-      if (!players.rows.empty() && !PlayerListHasRoom()) {
+      if (players.rows.size() >= kMostShownRows) {
         ++unseen;
         continue;
       }

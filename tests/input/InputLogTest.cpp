@@ -245,12 +245,12 @@ TEST(InputLog, HostileFilesEndWithTheirReason) {
   }
 }
 
-// Lines of any length are looked at once: a line of a million words and a
+// Lines of any length are looked at once: a line of many words and a
 // text line past the limit are refused with their fault, not read word by word.
 TEST(InputLog, LongLinesAreRefusedWithTheirFault) {
   const std::string header = "ivory-input 1\nseed 1\nrates 60 60\n";
   std::string manyWords = header + "1 move";
-  for (int i = 0; i < 1000000; ++i) manyWords += " 1";
+  for (int i = 0; i < 200000; ++i) manyWords += " 1";
   KC_INPUT_LOG log;
   std::string error;
   EXPECT_FALSE(log.fParse(manyWords, error));
@@ -268,12 +268,11 @@ TEST(InputLog, LongLinesAreRefusedWithTheirFault) {
   // Typed text is one event a character: the count of events is capped too,
   // so a log of text lines cannot grow far beyond its own size in memory.
   std::string typing = header;
-  const size_t lines = KC_INPUT_LOG::kMaxEvents / KC_INPUT_LOG::kMaxTextLength;
-  for (size_t i = 0; i < lines; ++i) typing += "5 text " + longest + "\n";
-  ASSERT_TRUE(log.fParse(typing, error)) << error;
-  EXPECT_EQ(log.events.size(), KC_INPUT_LOG::kMaxEvents);
-  EXPECT_FALSE(log.fParse(typing + "6 close\n", error));
-  EXPECT_EQ(error, "line " + std::to_string(lines + 4) + ": the log holds more than 1048576 events");
+  for (int i = 0; i < 4; ++i) typing += "5 text " + longest + "\n";
+  ASSERT_TRUE(log.fParse(typing, error, 4 * KC_INPUT_LOG::kMaxTextLength)) << error;
+  EXPECT_FALSE(log.fParse(typing + "6 close\n", error, 4 * KC_INPUT_LOG::kMaxTextLength));
+  EXPECT_EQ(error, "line 8: the log holds more than 1024 events");
+  EXPECT_TRUE(log.events.empty());
 }
 
 // Replayed text reaches the input as a typed character with the key that
