@@ -205,10 +205,11 @@ void fSaveSeeds(const std::filesystem::path& folder, const std::filesystem::path
   fSeed(folder, "two_players", 1,
         defaults + fPlayer("Ann", numbers, "lvl11=\"3\"") +
             fPlayer("Jos\xc3\xa9 &amp; &lt;Bo&gt;", numbers, "lvl11=\"1\" lvl120=\"3\" lvl620=\"2\""));
-  fSeed(folder, "odd_numbers", 0,
-        "<?xml version=\"1.0\"?>\n<lastplayer lpname=\"Z\" />\n" +
-            fPlayer("Z", "ability_slots=\"-1\" bonus_slots=\"2147483647\" totaltilesremoved=\"1e3\" totalbonusused=\"0x10\"",
-                    "lvl11=\"-1\" lvl99=\"3\""));
+  std::string odd = "<?xml version=\"1.0\"?>\n<lastplayer lpname=\"Z\" />\n" +
+                    fPlayer("Z", "ability_slots=\"-1\" bonus_slots=\"2147483647\" totaltilesremoved=\"1e3\" totalbonusused=\"0x10\"",
+                            "lvl11=\"-1\" lvl99=\"3\"");
+  odd.replace(odd.find("XP=\"37.5\""), 9, "XP=\"1e99\"");
+  fSeed(folder, "odd_numbers", 0, odd);
 }
 
 // --- the input log ------------------------------------------------------------------
