@@ -135,6 +135,14 @@ void HoldMusic(bool hold) {
   }
 }
 
+// A file named on the command line: relative to the folder the game was
+// started in, not to the game's own folder it has moved into.
+std::string fFromLaunch(const std::string& path) {
+  if (path.empty() || path[0] == '/' || KC_FILESYS::_context == nullptr) return path;
+  const std::string launch = KC_FILESYS::_context->fGetLaunchDirectory();
+  return launch.empty() ? path : launch + "/" + path;
+}
+
 // The editor works on the player's own levels folder beside the save file,
 // in the first pack's room, with the player's tile set.
 void StartEditor() {
@@ -143,7 +151,7 @@ void StartEditor() {
   KC_SPRITE* bar = _manager->fMakeSprite(std::string(res_surfaces) + "Dark_back.png");
   const std::string tileSet = _manager->player != nullptr ? _manager->player->tileSet : std::string("2");
   _editor = new EDITOR_PANEL(tileSet, _manager->player, _manager->regularFont, room, bar, folder);
-  if (!_editorFile.empty()) _editor->Open(_editorFile);
+  if (!_editorFile.empty()) _editor->Open(fFromLaunch(_editorFile));
   fLog("editor: levels folder " + folder);
 }
 
@@ -278,10 +286,9 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
                              const size_t dot = value.rfind('.');
                              if (dot != std::string::npos && value.substr(dot) == ".xml") {
                                uint64_t size = 0;
-                               if (!PLATFORM::fFileSize(value, size)) return "cannot read the level file '" + value + "'";
-                               // Absolute: the game moves to its own folder before the level starts.
-                               std::error_code error;
-                               _levelFile = std::filesystem::absolute(value, error).string();
+                               const std::string file = fFromLaunch(value);
+                               if (!PLATFORM::fFileSize(file, size)) return "cannot read the level file '" + value + "'";
+                               _levelFile = file;
                                return {};
                              }
                              return "'" + value + "' is not a level such as pk2lv7 nor a level file (.xml)";
@@ -350,8 +357,7 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
   std::vector<const char*> args(_spArgValues, _spArgValues + _siArgCount);
   for (size_t i = 1; i + 1 < args.size(); ++i) {
     if (std::string(args[i]) == "--editor" && args[i + 1][0] != '-') {
-      std::error_code error;
-      _editorFile = std::filesystem::absolute(args[i + 1], error).string();
+      _editorFile = args[i + 1];
       args.erase(args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
       break;
     }

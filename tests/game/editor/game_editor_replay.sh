@@ -99,5 +99,20 @@ done
 cmp -s "$out/game_editor_placed.png" "$out/game_editor_mirrored.png" && { echo "the mirror changed nothing on screen"; fail=1; }
 cmp -s "$out/game_editor_placed.png" "$out/game_editor_undone.png" || true
 cmp -s "$out/game_editor_gold.png" "$out/game_editor_try.png" && { echo "Try shows the editor"; fail=1; }
+
+# The saved level played with --level FILE.xml, a relative path from the
+# folder the game is started in.
+if [ -n "$saved" ]; then
+  cp "$saved" "$work/mine.xml"
+  (cd "$work" && HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" \
+    "$exe" --level mine.xml --fixed-step --exit-after 400 --shot "380:$out/game_editor_level_file.png") >"$work/log2" 2>&1
+  status=$?
+  [ "$status" -eq 0 ] || { echo "--level FILE.xml: exit status $status"; fail=1; }
+  grep -q -- "--level: $work/mine.xml" "$work/log2" || { echo "--level FILE.xml did not start the file"; tail -20 "$work/log2"; fail=1; }
+  grep -q "LOADED FROM $work/mine.xml total chips == 2" "$work/log2" || { echo "the level file was not loaded"; fail=1; }
+  [ -s "$out/game_editor_level_file.png" ] || { echo "no shot of the level file"; fail=1; }
+  out3=$("$exe" --level nothing-here.xml 2>&1); status=$?
+  [ "$status" -eq 2 ] && echo "$out3" | grep -q "cannot read the level file" || { echo "a missing level file was not refused: $out3"; fail=1; }
+fi
 [ "$fail" -eq 0 ] || tail -40 "$log"
 exit "$fail"
