@@ -40,14 +40,11 @@ check() {
   fi
 }
 
+# The order of the settings is the unit tests' (tests/resources); here the
+# game's own wiring, one case each.
 check 3 - - - de_DE.UTF-8
-check 4 - - fr_FR.UTF-8 de_DE.UTF-8
-check 5 - es_MX.UTF-8 fr_FR.UTF-8 de_DE.UTF-8
-check 2 - C de_DE.UTF-8 de_DE.UTF-8             # LC_ALL decides, and C is English
-check 5 pt_BR:es:de - - fr_FR.UTF-8             # the first language the game has
-check 4 pt_BR - - fr_FR.UTF-8                   # none in LANGUAGE: the locale
-check 2 - - - pt_BR.UTF-8                       # none at all: English
-check 2 - - - -
+check 5 pt_BR:es:de - - fr_FR.UTF-8             # LANGUAGE first, its first language the game has
+check 2 - C - de_DE.UTF-8                       # LC_ALL decides, and C is English
 check 5 - - - de_DE.UTF-8 --lang es             # the command line wins
 check 3 - - - de_DE.UTF-8 --lang xx             # an unknown code is said and passed over
 grep -q -- "--lang xx: the text table has no such language" "$work/log$n" || {
