@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drawing only what changed leaves the picture as it was: the same replays
 # run with changed regions (the default) and with every changed frame drawn
-# whole (KOR_WHOLE_FRAMES=1) give byte-identical shots. Screens with motion:
+# whole (KOR_WHOLE_FRAMES=1) give byte-identical shots (four runs of the game). Screens with motion:
 # the title with its drifting petals, a level while a taken pair flies to
 # the score, and the pack screen as the next pack opens with its flashes.
 # Between two shots the frames are drawn by regions, so what a shot shows is
@@ -11,8 +11,6 @@
 levels=""
 for level in $(seq 1 19); do levels="${levels}lvl1${level}=\"1\" "; done
 
-# title: the splashes, then the title from step 190 on, petals drifting.
-printf 'ivory-input 1\nseed 5\nrates 60 60\n262 close\n' >"$work/title.log"
 # level: two free tiles of the seed-7 deal taken; the pair flies off.
 cat >"$work/level.log" <<'LOG'
 ivory-input 1
@@ -26,8 +24,9 @@ rates 60 60
 322 up left
 344 close
 LOG
-# pack: the last level of pack 1 won with the cheat key, the end panel, then
-# the pack screen where pack 2 opens.
+# pack: the title (petals drifting) until step 106, the last level of pack 1
+# won with the cheat key, the end panel, then the pack screen where pack 2
+# opens.
 cat >"$work/pack.log" <<'LOG'
 ivory-input 1
 seed 5
@@ -85,7 +84,6 @@ compare() {
   done
 }
 
-steps="205 230 250" compare title
 steps="326 334 340" compare level --level pk2lv7
-steps="450 470 485" compare pack
+steps="80 95 450 470 485" compare pack
 exit $fail
