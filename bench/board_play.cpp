@@ -8,6 +8,12 @@
 //                 Counter draws = the renderer's batches (draw calls) per
 //                 frame.
 //   UpdateStep    fUpdate alone, per step, on the full board.
+//   LevelFrame/regions:R  wall time of one whole frame (update, drawing,
+//                 the GL driver finishing it) while a pair flies, drawn by
+//                 changed regions (R=1) or whole (R=0); region_kpx is the
+//                 redrawn area per frame in thousands of pixels.
+//   FindRegions   the cost of finding the changed regions of one such frame
+//                 (reading its kept words into cells and merging them).
 // The board's log lines go to /dev/null; the report to standard error.
 #include <benchmark/benchmark.h>
 
@@ -169,6 +175,78 @@ static void BM_PlayFrame(benchmark::State& state) {
   state.counters["tiles"] = static_cast<double>(level.board->chips.size());
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+static void BM_LevelFrame(benchmark::State& state) {
+  LEVEL level;
+  std::string why;
+  if (!level.open(why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  KC_RENDER_DEVICE& device = level.render->fGetDevice();
+  device.fSetChangedRegions(state.range(0) != 0);
+  int step = 0;
+  int64_t pixels = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    if (step++ % 24 == 0) level.takePair();
+    if (level.board->chips.size() < 40) {
+      state.PauseTiming();
+      level.board->LoadFromXML("XML/levels/pk6lv20.xml");
+      level.board->StartGame(6, 20);
+      for (int i = 0; i < 2000 && level.board->showSlide.active; ++i) level.board->UpdateShowRobot();
+      state.ResumeTiming();
+    }
+    level.render->fBeginScene();
+    level.board->UpdateEffects();
+    level.board->UpdateShowRobot();
+    level.board->UpdateHideLvlRobot();
+    level.board->fUpdate();
+    level.board->fRender(true, level.font, level.points);
+    level.board->fRenderGUI(level.font);
+    level.render->fEndScene();
+    device.fFinish();
+    pixels += device.fLastRegionPixels();
+    ++frames;
+    level.input.fUpdate();
+  }
+  state.counters["region_kpx"] = frames ? static_cast<double>(pixels) / static_cast<double>(frames) / 1000.0 : 0.0;
+}
+BENCHMARK(BM_LevelFrame)->ArgName("regions")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
+static void BM_FindRegions(benchmark::State& state) {
+  LEVEL level;
+  std::string why;
+  if (!level.open(why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  // Two presented frames a step apart during a flight.
+  KC_RENDER_DEVICE& device = level.render->fGetDevice();
+  level.takePair();
+  std::vector<uint32_t> words[2];
+  for (int k = 0; k < 2; ++k) {
+    level.render->fBeginScene();
+    level.board->UpdateEffects();
+    level.board->fUpdate();
+    level.board->fRender(true, level.font, level.points);
+    level.board->fRenderGUI(level.font);
+    level.render->fEndScene();
+    words[k] = device.fPresentedWords();
+  }
+  KC_FRAME_REGIONS regions;
+  std::vector<KC_FRAME_REGIONS::KS_RECT> rects;
+  regions.fScan(words[0].data(), words[0].size(), 1024, 768);
+  regions.fCommit();
+  for (auto _ : state) {
+    regions.fScan(words[1].data(), words[1].size(), 1024, 768);
+    regions.fChangedRects(rects);
+    benchmark::DoNotOptimize(rects.data());
+  }
+  state.counters["stream_kb"] = static_cast<double>(words[1].size() * 4) / 1024.0;
+  state.counters["rects"] = static_cast<double>(rects.size());
+}
+BENCHMARK(BM_FindRegions)->Unit(benchmark::kMicrosecond);
 
 static void BM_UpdateStep(benchmark::State& state) {
   LEVEL level;

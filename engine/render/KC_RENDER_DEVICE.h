@@ -97,6 +97,8 @@ class KC_RENDER_DEVICE {
   const std::vector<KC_FRAME_REGIONS::KS_RECT>& fLastRegions() const { return m_rects; }
   int64_t fLastRegionPixels() const;
   KC_FRAME_REGIONS& fRegions() { return m_regions; }
+  // The words of the last presented kept frame (for measurements).
+  const std::vector<uint32_t>& fPresentedWords() const { return m_lastStream; }
 
   // --- buffers and drawing -------------------------------------------------
   bool fCreateBuffers(int vertexCapacity, int indexCapacity, int pointCapacity);
