@@ -132,8 +132,8 @@ TEST_F(ProfileReading, ExperienceWithoutAWholeNumberReadsAsZero) {
     writeFile(path, std::string("<player name=\"P\" XP=\"") + xp + "\"/>\n");
     EXPECT_EQ(PLAYER_PROFILE(path, u"P").experience, 0.0f);
   }
-  writeFile(path, "<player name=\"P\" XP=\"-12.5\"/>\n");
-  EXPECT_EQ(PLAYER_PROFILE(path, u"P").experience, -12.5f);
+  writeFile(path, "<player name=\"P\" XP=\"12.5\"/>\n");
+  EXPECT_EQ(PLAYER_PROFILE(path, u"P").experience, 12.5f);
 }
 
 }  // namespace

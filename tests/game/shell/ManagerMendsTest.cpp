@@ -186,7 +186,7 @@ TEST_F(ManagerMends, AFailedSaveIsToldAndItsProgressWrittenByTheNextSave) {
       {"pack opened by the rank",
        [](MAHJONG_GAME_MANAGER& m) {
          m.currentScreen = m.requestedScreen = PACKS_SCREEN;
-         m.player->experience = 15.0f;
+         m.player->experience = 40.0f;  // Novice
          m.player->SetLevel(1, 20, 1);
          m.CheckRankAndXP(true);
          ASSERT_EQ(m.player->packs[1], 1);
