@@ -42,7 +42,9 @@ void fStartFileSystem() {
     KOR::KC_FILESYS::fGet();
   } else {
     std::error_code ignored;
-    fs::create_directory(fs::path(game) / "Resources", ignored);
+    // The configuration pack's folder makes it game data the file system
+    // settles in; a bare Resources would send it on to the tool's folder.
+    fs::create_directories(fs::path(game) / "Resources" / "XML" / "config", ignored);
     if (chdir(game.c_str()) == 0) KOR::KC_FILESYS::fGet();
     fs::remove_all(game, ignored);
   }
