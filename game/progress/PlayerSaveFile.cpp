@@ -100,6 +100,8 @@ PLAYER_FILE_LOAD LoadPlayerDocument(const std::string& path, pugi::xml_document&
   PLAYER_FILE_LOAD load;
   doc.reset();
   if (recall(path, doc)) {
+    // A parse result made by hand says "internal error" until told otherwise.
+    load.result.status = pugi::status_ok;
     load.state = PLAYER_FILE_STATE::loaded;
     return load;
   }

@@ -159,6 +159,10 @@ TEST_F(HostileSave, AFileChangedInPlaceIsReadAgain) {
   ASSERT_EQ(utimes(path.c_str(), old), 0);
   EXPECT_EQ(PLAYER_PROFILE(path, u"").money, 1);
   EXPECT_EQ(PLAYER_PROFILE(path, u"").money, 1);
+  // The document reused says it read fine, as the first read did.
+  pugi::xml_document doc;
+  EXPECT_EQ(LoadPlayerDocument(path, doc).result.status, pugi::status_ok);
+  EXPECT_EQ(LoadPlayerDocument(path, doc).result.status, pugi::status_ok);
   writeFile(path, "<lastplayer lpname=\"A\"/>\n<player name=\"A\" money=\"9\"/>\n");
   ASSERT_EQ(utimes(path.c_str(), old), 0);
   EXPECT_EQ(PLAYER_PROFILE(path, u"").money, 9);
