@@ -2,7 +2,10 @@
 // How one tile bears on the freedom of another. Shared by the free test and
 // by the deal, which keeps these relations instead of re-testing every pair
 // after each simulated removal.
+#include <climits>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "board/BoardGlobals.h"
 #include "board/MAHJONG_CHIP.h"
@@ -41,4 +44,32 @@ inline int fFreeBearing(const MAHJONG_CHIP& tile, const MAHJONG_CHIP& other, con
   if (dx == lim.width) bearing |= bearing_right;
   if (dx == -lim.width) bearing |= bearing_left;
   return bearing;
+}
+
+// Links every tile of `tiles` to the tiles it keeps from being free: each
+// node gets the (tile, bearing) pairs it blocks and counts what blocks it
+// from above, the right and the left. Only tiles on the same level or exactly
+// one level up bear on a tile. `byLevel` holds the indexes of each level.
+template <typename NODE>
+void fLinkBearings(const std::vector<MAHJONG_CHIP*>& tiles, const std::map<int, std::vector<int>>& byLevel,
+                   std::vector<NODE>& nodes) {
+  const BOARD_FREE_LIMITS limits;
+  for (const auto& [level, own] : byLevel) {
+    const auto up = level < INT_MAX ? byLevel.find(level + 1) : byLevel.end();
+    for (int t : own) {
+      auto consider = [&](int o) {
+        if (o == t) return;
+        const int bearing = fFreeBearing(*tiles[t], *tiles[o], limits);
+        if (bearing == bearing_none) return;
+        nodes[o].bearsOn.emplace_back(t, bearing);
+        if (bearing & bearing_above) ++nodes[t].above;
+        if (bearing & bearing_right) ++nodes[t].right;
+        if (bearing & bearing_left) ++nodes[t].left;
+      };
+      for (int o : own) consider(o);
+      if (up != byLevel.end()) {
+        for (int o : up->second) consider(o);
+      }
+    }
+  }
 }

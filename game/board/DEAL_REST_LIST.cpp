@@ -12,26 +12,7 @@ DEAL_REST_LIST::DEAL_REST_LIST(const std::vector<MAHJONG_CHIP*>& list) : tiles(l
     nodeOf.push_back(static_cast<int>(i));
     byLevel[list[i]->level].push_back(static_cast<int>(i));
   }
-  // Only tiles on the same level or exactly one level up bear on a tile.
-  const BOARD_FREE_LIMITS limits;
-  for (const auto& [level, own] : byLevel) {
-    const auto up = level < INT_MAX ? byLevel.find(level + 1) : byLevel.end();
-    for (int t : own) {
-      auto consider = [&](int o) {
-        if (o == t) return;
-        const int bearing = fFreeBearing(*list[t], *list[o], limits);
-        if (bearing == bearing_none) return;
-        nodes[o].bearsOn.emplace_back(t, bearing);
-        if (bearing & bearing_above) ++nodes[t].above;
-        if (bearing & bearing_right) ++nodes[t].right;
-        if (bearing & bearing_left) ++nodes[t].left;
-      };
-      for (int o : own) consider(o);
-      if (up != byLevel.end()) {
-        for (int o : up->second) consider(o);
-      }
-    }
-  }
+  fLinkBearings(list, byLevel, nodes);
 }
 
 void DEAL_REST_LIST::Remove(MAHJONG_CHIP* chip) {

@@ -29,25 +29,7 @@ DEAL_SEARCH::DEAL_SEARCH(const std::vector<MAHJONG_CHIP*>& list)
   remaining = static_cast<int>(tiles.size());
   std::map<int, std::vector<int>> byLevel;
   for (size_t i = 0; i < tiles.size(); ++i) byLevel[tiles[i]->level].push_back(static_cast<int>(i));
-  const BOARD_FREE_LIMITS limits;
-  for (const auto& [level, own] : byLevel) {
-    const auto up = level < INT_MAX ? byLevel.find(level + 1) : byLevel.end();
-    for (int t : own) {
-      auto consider = [&](int o) {
-        if (o == t) return;
-        const int bearing = fFreeBearing(*tiles[t], *tiles[o], limits);
-        if (bearing == bearing_none) return;
-        nodes[o].bearsOn.emplace_back(t, bearing);
-        if (bearing & bearing_above) ++nodes[t].above;
-        if (bearing & bearing_right) ++nodes[t].right;
-        if (bearing & bearing_left) ++nodes[t].left;
-      };
-      for (int o : own) consider(o);
-      if (up != byLevel.end()) {
-        for (int o : up->second) consider(o);
-      }
-    }
-  }
+  fLinkBearings(tiles, byLevel, nodes);
   // A tile high up, or one many others wait for, is worth taking early:
   // its weight is the number of tiles it holds down, directly or through
   // the tiles it covers.
