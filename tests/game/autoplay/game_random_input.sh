@@ -12,7 +12,8 @@
 #   - an error line in the log (error, FAILED, No resource),
 #   - a screen left black for more than 3 s of game time,
 #   - a save file that no longer loads with the game's loader, or whose
-#     players are not the ones the game's player list showed at the end.
+#     players are not the ones the game's player list showed at the end
+#     (when the run built the list at all).
 # Pictures of the first sight of each screen (and of any black one) go to
 # random_input/seedN/ beside the test for a person to look at.
 #
@@ -100,6 +101,7 @@ for seed in "$@"; do
   else
     saved=
   fi
+  grep -q "^random: player list not built" "$log" && shown=$saved
   [ "$shown" = "$saved" ] || problem "players shown: [$(echo $shown)], in the save file: [$(echo $saved)]"
   current=$(sed -n 's/^random: current player //p' "$log")
   if [ -n "$current" ] && ! printf '%s\n' "$saved" | grep -qxF -- "$current"; then
