@@ -7,7 +7,10 @@
 # screen. Checked: every level won, the save file (stars of the 20 levels,
 # money, experience, rank, pack 2 open, trophies), the log lines, the exit
 # statuses, and a picture of every screen passed, kept beside the test in
-# pack1_autoplay/ for a person to look at.
+# pack1_autoplay/ for a person to look at. One step in five is drawn (the
+# player reads the screen from the game's state; a screen's picture is the
+# first frame drawn once it has settled): drawing every step on a software
+# rasteriser would take several times as long for the same checks.
 #
 # The game runs on a virtual display of its own at 1024 x 768, so the new
 # player's full screen costs no more than the game's own window size.
@@ -34,7 +37,7 @@ game() {
 
 fail=0
 start=$SECONDS
-game --fixed-step --seed 7 --autoplay pack1 --autoplay-name Robin --autoplay-shots "$out" >"$work/play.log" 2>&1
+game --fixed-step --seed 7 --autoplay pack1 --autoplay-name Robin --autoplay-draw-every 5 --autoplay-shots "$out" >"$work/play.log" 2>&1
 status=$?
 echo "the pack took $((SECONDS - start)) s"
 [ "$status" -eq 0 ] || { echo "exit status $status"; fail=1; }
@@ -57,7 +60,7 @@ rates 20 20
 108 up left
 200 close
 LOG
-game --replay "$work/packs.log" --shot "190:$out/restart-packs.png" >"$work/restart.log" 2>&1
+game --draw-every 10 --replay "$work/packs.log" --shot "190:$out/restart-packs.png" >"$work/restart.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { echo "restart exit status $status"; fail=1; }
 [ -s "$out/restart-packs.png" ] || { echo "no picture of the pack screen after the restart"; fail=1; }

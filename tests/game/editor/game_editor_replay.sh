@@ -70,7 +70,7 @@ LOG
 log="$work/log"
 cd "$dir" || exit 1
 run() { HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" "$@"; }
-run --editor --replay "$work/editor.log" \
+run --editor --draw-every 10 --replay "$work/editor.log" \
   --shot "350:$out/game_editor_placed.png" --shot "372:$out/game_editor_mirrored.png" \
   --shot "395:$out/game_editor_undone.png" --shot "445:$out/game_editor_gold.png" \
   --shot "600:$out/game_editor_try.png" --shot "1150:$out/game_editor_back.png" >"$log" 2>&1
@@ -105,7 +105,7 @@ cmp -s "$out/game_editor_gold.png" "$out/game_editor_try.png" && { echo "Try sho
 if [ -n "$saved" ]; then
   cp "$saved" "$work/mine.xml"
   (cd "$work" && HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" \
-    "$exe" --level mine.xml --fixed-step --exit-after 400 --shot "380:$out/game_editor_level_file.png") >"$work/log2" 2>&1
+    "$exe" --level mine.xml --fixed-step --draw-every 10 --exit-after 400 --shot "380:$out/game_editor_level_file.png") >"$work/log2" 2>&1
   status=$?
   [ "$status" -eq 0 ] || { echo "--level FILE.xml: exit status $status"; fail=1; }
   grep -q -- "--level: $work/mine.xml" "$work/log2" || { echo "--level FILE.xml did not start the file"; tail -20 "$work/log2"; fail=1; }

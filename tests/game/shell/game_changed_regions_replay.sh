@@ -7,6 +7,9 @@
 # Between two shots the frames are drawn by regions, so what a shot shows is
 # built up over many partly redrawn frames. The shots of the regions run
 # stay beside the test (game_changed_regions_*.png) for a person to look at.
+# Every other step is drawn, so each frame changes little from the last one,
+# as in play.
+drawEvery=2
 . "$(dirname "$0")/level_screens_common.sh"
 levels=""
 for level in $(seq 1 19); do levels="${levels}lvl1${level}=\"1\" "; done

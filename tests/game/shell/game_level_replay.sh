@@ -55,7 +55,7 @@ LOG
 log="$work/log"
 cd "$dir" || exit 1
 run() { HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" "$@"; }
-run --level pk2lv7 --replay "$work/level.log" \
+run --level pk2lv7 --draw-every 10 --replay "$work/level.log" \
   --shot "290:$out/game_level_start.png" --shot "308:$out/game_level_selected.png" \
   --shot "332:$out/game_level_flight.png" --shot "420:$out/game_level_landed.png" \
   --shot "500:$out/game_level_paused.png" --shot "580:$out/game_level_options.png" \

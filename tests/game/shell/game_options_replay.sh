@@ -75,7 +75,7 @@ fail=0
 run() {
   local name=$1
   shift
-  HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" --replay "$work/$name.log" \
+  HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" --draw-every 10 --replay "$work/$name.log" \
     "$@" >"$work/$name.out" 2>&1
   local status=$?
   [ "$status" -eq 0 ] || { echo "$name: exit status $status"; fail=1; }

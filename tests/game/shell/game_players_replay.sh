@@ -34,7 +34,7 @@ rates 60 60
 LOG
 log="$work/log"
 cd "$dir" || exit 1
-HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" --replay "$work/players.log" \
+HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" --draw-every 10 --replay "$work/players.log" \
   --shot "390:$out/game_players_name.png" --shot "450:$out/game_players_greeting.png" \
   --shot "530:$out/game_players_list.png" --shot "620:$out/game_players_closed.png" >"$log" 2>&1
 status=$?

@@ -36,7 +36,7 @@ for ((round = 1; round <= kills; round++)); do
   out="$work/round$round.out"
   if ((round % 2)); then kind=coins; else kind=win; fi
   (cd "$work/game" && HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" \
-    exec "$exe" --level "pk1lv$level" --replay "$work/$kind.log") >"$out" 2>&1 &
+    exec "$exe" --level "pk1lv$level" --draw-every 10 --replay "$work/$kind.log") >"$out" 2>&1 &
   pid=$!
   if [ "$kind" = coins ]; then
     want=$((RANDOM % 40)) line='^totalscore + 100.000'

@@ -24,7 +24,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 printf 'ivory-input 1\nseed 5\nrates 60 60\n240 close\n' >"$work/title.log"
 log="$work/log"
 cd "$dir" || exit 1
-HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" --replay "$work/title.log" \
+HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" --draw-every 10 --replay "$work/title.log" \
   --shot "40:$out/game_title_splash1.png" --shot "130:$out/game_title_splash2.png" \
   --shot "220:$out/game_title_title.png" >"$log" 2>&1
 status=$?

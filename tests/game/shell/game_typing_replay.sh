@@ -67,7 +67,7 @@ rates 60 60
 LOG
 log="$work/log"
 cd "$dir" || exit 1
-HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" --replay "$work/typing.log" \
+HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" "$exe" --draw-every 10 --replay "$work/typing.log" \
   --shot "395:$out/game_typing_name.png" >"$log" 2>&1
 status=$?
 

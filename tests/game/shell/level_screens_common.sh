@@ -4,7 +4,9 @@
 # the developer switch (cheat key U wins the running level at once, so a
 # session needs no tile positions).
 #   seed_save XP LEVELS  writes the save file (LEVELS: attributes of <levels>)
-#   run LOG ARGS...      replays LOG in the game folder
+#   run LOG ARGS...      replays LOG in the game folder, drawing one step in
+#                        $drawEvery (10 unless the script set it; the steps
+#                        with shots are drawn whatever it is)
 #   save                 the save file's path
 set -u
 exe=$1
@@ -64,5 +66,5 @@ XML
 
 run() {
   (cd "$work/game" && HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/bin:$PATH" \
-    "$exe" --replay "$@")
+    "$exe" --draw-every "${drawEvery:-10}" --replay "$@")
 }
