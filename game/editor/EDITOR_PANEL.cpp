@@ -1,4 +1,5 @@
 // Sections: construction and files; the step (mouse, keys, buttons); drawing.
+// The layout's thumbnail is drawn in EDITOR_PANEL_THUMBNAIL.cpp.
 #include "editor/EDITOR_PANEL.h"
 
 #include <pugixml.hpp>
@@ -28,6 +29,7 @@ enum BUTTON_ID {
 };
 
 constexpr float kBarHeight = 34.0f;
+constexpr float kSecondLine = 22.0f;  // the top bar's second line, above the board's frame
 constexpr float kScreenW = 1024.0f;
 constexpr float kScreenH = 768.0f;
 const char* const kSymmetryNames[] = {"Symmetry: off", "Symmetry: L-R", "Symmetry: T-B", "Symmetry: both"};
@@ -57,7 +59,8 @@ EDITOR_PANEL::EDITOR_PANEL(const std::string& tileSet, PLAYER_PROFILE* player, K
       background(backgroundSprite),
       bar(barSprite),
       folder(levels),
-      tryFile((fs::path(levels) / ".try.xml").string()) {
+      tryFile((fs::path(levels) / ".try.xml").string()),
+      difficulty(std::make_unique<EDITOR_DIFFICULTY>()) {
   // The model was made before the tile set set the board's size.
   model = EDITOR_MODEL(_layout_cols, _layout_rows);
   LayoutButtons();
@@ -66,7 +69,12 @@ EDITOR_PANEL::EDITOR_PANEL(const std::string& tileSet, PLAYER_PROFILE* player, K
        std::to_string(_layout_chip_height));
 }
 
-EDITOR_PANEL::~EDITOR_PANEL() = default;
+EDITOR_PANEL::~EDITOR_PANEL() {
+  Stop();
+  ReleaseThumbnailTarget();
+}
+
+void EDITOR_PANEL::Stop() { difficulty->Stop(); }
 
 bool EDITOR_PANEL::Open(const std::string& file) {
   EDITOR_LEVEL level;
@@ -114,6 +122,13 @@ bool EDITOR_PANEL::Save() {
   model.MarkSaved();
   status = "saved " + fs::path(path).filename().string() + (verdict.dealable ? "" : " (not dealable: " + verdict.text + ")");
   fLog("editor: " + status);
+  // The level is saved whatever becomes of its picture.
+  const std::string picture = fs::path(path).replace_extension(".png").string();
+  if (WriteThumbnail(picture, why)) {
+    fLog("editor: thumbnail " + fs::path(picture).filename().string());
+  } else {
+    fLog("editor: no thumbnail for " + fs::path(path).filename().string() + ": " + why);
+  }
   return true;
 }
 
@@ -205,6 +220,9 @@ void EDITOR_PANEL::Press(int id) {
       } else if (!fWriteEditorLevelFile(tryFile, model.Level(), why)) {
         status = "cannot try: " + why;
       } else {
+        // The level about to load reads the tile set again; the measure,
+        // which reads its geometry, stands still until the editor is back.
+        difficulty->Pause();
         pending = action_try;
       }
       break;
@@ -221,7 +239,7 @@ bool EDITOR_PANEL::MouseCell(int& x, int& y) const {
   if (!KOR::kcINPUT) return false;
   float mx = 0.0f, my = 0.0f;
   KOR::kcINPUT->fGetMousePos(&mx, &my);
-  if (my < kBarHeight || my >= kScreenH - 2 * kBarHeight) return false;
+  if (my < kBarHeight + kSecondLine || my >= kScreenH - 2 * kBarHeight) return false;
   const float halfW = static_cast<float>(_layout_chip_width / 2);
   const float halfH = static_cast<float>(_layout_chip_height / 2);
   if (halfW <= 0.0f || halfH <= 0.0f) return false;
@@ -293,6 +311,7 @@ void EDITOR_PANEL::Sync() {
     if (chip->type == 42) chip->type = -1;
   }
   verdict = fJudgeLevel(model.Level());
+  difficulty->Submit(model.Level(), model.Revision());
   LayoutButtons();
 }
 
@@ -319,19 +338,15 @@ void EDITOR_PANEL::DrawText(float x, float y, const std::string& text, uint32_t 
   font->fSetHotSpot(kept);
 }
 
-void EDITOR_PANEL::fRender() {
-  if (background) {
-    background->fSetPos(kScreenW / 2.0f, kScreenH / 2.0f, 0.0f);
-    background->fRender();
-  }
-  const int layer = model.Layer();
+void EDITOR_PANEL::DrawLayers(int top, int edited) {
   KOR::KC_SPRITE* bodies[3] = {board->spriteChip.get(), board->spriteSpecial.get(), board->spriteBonus.get()};
-  for (int level = 0; level <= std::min(board->topLevel, layer); ++level) {
+  for (int level = 0; level <= std::min(board->topLevel, top); ++level) {
     // Lower layers faint, the edited one in full; higher layers are hidden.
-    const KOR::KS_COLOR tint = level == layer ? KOR::KS_COLOR(0xFFFFFFFFu) : KOR::KS_COLOR(0x66FFFFFFu);
+    const bool full = edited < 0 || level == edited;
+    const KOR::KS_COLOR tint = full ? KOR::KS_COLOR(0xFFFFFFFFu) : KOR::KS_COLOR(0x66FFFFFFu);
     for (MAHJONG_CHIP* chip : board->chips) {
       if (chip->level != level) continue;
-      if (level == layer) chip->fRenderShadow(board->spriteShadow.get());
+      if (full) chip->fRenderShadow(board->spriteShadow.get());
     }
     for (MAHJONG_CHIP* chip : board->chips) {
       if (chip->level != level) continue;
@@ -343,6 +358,16 @@ void EDITOR_PANEL::fRender() {
       if (body) body->fSetColor(KOR::KS_COLOR(0xFFFFFFFFu));
     }
   }
+}
+
+void EDITOR_PANEL::fRender() {
+  if (background) {
+    background->fSetPos(kScreenW / 2.0f, kScreenH / 2.0f, 0.0f);
+    background->fRender();
+  }
+  const int layer = model.Layer();
+  DrawLayers(layer, layer);
+  KOR::KC_SPRITE* bodies[3] = {board->spriteChip.get(), board->spriteSpecial.get(), board->spriteBonus.get()};
   int x = 0, y = 0;
   if (MouseCell(x, y) && bodies[0]) {
     const bool fits = tool != 0 || model.Fits(x, y);
@@ -356,7 +381,8 @@ void EDITOR_PANEL::fRender() {
     bodies[0]->fSetColor(KOR::KS_COLOR(0xFFFFFFFFu));
   }
 
-  DrawRect(0.0f, 0.0f, kScreenW, kBarHeight, 0xC0000000u);
+  // Two lines: the layout and its verdict, then the difficulty below the verdict.
+  DrawRect(0.0f, 0.0f, kScreenW, kBarHeight + kSecondLine, 0xC0000000u);
   DrawRect(0.0f, kScreenH - 2 * kBarHeight, kScreenW, 2 * kBarHeight, 0xC0000000u);
   const std::string name = path.empty() ? "new layout" : fs::path(path).filename().string();
   const std::string line = name + (model.Modified() ? "*" : "") + "   layer " + std::to_string(layer + 1) + "/" +
@@ -364,6 +390,7 @@ void EDITOR_PANEL::fRender() {
                            (model.Level().specsTotal == 0 ? std::string("all") : std::to_string(model.Level().specsTotal));
   DrawText(8.0f, 8.0f, line, 0xFFFFFFFFu);
   DrawText(560.0f, 8.0f, verdict.text, verdict.dealable ? 0xFF90FF90u : 0xFFFF9090u);
+  DrawText(560.0f, kBarHeight - 4.0f, difficulty->Figure().Text(), 0xFFE0E0E0u);
   if (!status.empty()) DrawText(8.0f, kScreenH - 2 * kBarHeight - 26.0f, status, 0xFFFFE066u);
   for (const BUTTON& b : buttons) {
     DrawRect(b.x, b.y, b.w, b.h, 0xFF3A5A48u);

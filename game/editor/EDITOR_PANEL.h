@@ -11,17 +11,22 @@
 // Y cycles the symmetry, T the tool, Ctrl+Z/Ctrl+Y undo/redo, Ctrl+S save,
 // F5 Try, Escape quit.
 //
-// The verdict is judged again after each change, in the step that made it.
+// The verdict is judged again after each change, in the step that made it;
+// the difficulty figure is measured in the background (EDITOR_DIFFICULTY)
+// and shown once it is done.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/EDITOR_DIFFICULTY.h"
 #include "editor/EDITOR_MODEL.h"
 #include "editor/EDITOR_VERDICT.h"
 
 namespace KOR {
 class KC_FONT;
 class KC_SPRITE;
+struct KS_RENDER_TARGET;
+struct KS_TEXTURE;
 }  // namespace KOR
 class MAHJONG_LAYOUT;
 class PLAYER_PROFILE;
@@ -40,8 +45,12 @@ class EDITOR_PANEL {
 
   // A level file, or a layout of the other games (the first of a map file).
   bool Open(const std::string& path);
-  // To the file opened or last saved, else a new "layout-N.xml" in the folder.
+  // To the file opened or last saved, else a new "layout-N.xml" in the folder;
+  // a thumbnail of the layout goes beside it ("layout-N.png", kThumbWidth x
+  // kThumbHeight), and a thumbnail that cannot be written is only logged.
   bool Save();
+  static constexpr int kThumbWidth = 128;
+  static constexpr int kThumbHeight = 96;
   // The next level file of the folder after the present one (Open button).
   bool OpenNext();
 
@@ -51,6 +60,10 @@ class EDITOR_PANEL {
   const std::string& TryFile() const { return tryFile; }
   // Coming back from Try: the board is the panel's again.
   void Resume();
+  // Ends the background measure (joins its thread); before the game's
+  // services go.
+  void Stop();
+  const EDITOR_DIFFICULTY& Difficulty() const { return *difficulty; }
 
   EDITOR_MODEL model;
   std::string status;  // the last message (saved, could not open, ...); default empty
@@ -67,6 +80,12 @@ class EDITOR_PANEL {
   bool MouseCell(int& x, int& y) const;
   void DrawRect(float x, float y, float w, float h, uint32_t argb);
   void DrawText(float x, float y, const std::string& text, uint32_t argb);
+  // The layers up to `top`; only `edited` in full (all of them when < 0).
+  void DrawLayers(int top, int edited);
+  // EDITOR_PANEL_THUMBNAIL.cpp: the layout drawn off screen, made small and
+  // written as a PNG; false with the reason.
+  bool WriteThumbnail(const std::string& file, std::string& why);
+  void ReleaseThumbnailTarget();
 
   std::unique_ptr<MAHJONG_LAYOUT> board;  // the drawing board, never dealt
   KOR::KC_FONT* font;                     // not owned
@@ -76,8 +95,11 @@ class EDITOR_PANEL {
   std::string path;                       // the file being edited; empty for a new one
   std::string tryFile;                    // default <folder>/.try.xml
   EDITOR_VERDICT verdict;                 // of the present revision
+  std::unique_ptr<EDITOR_DIFFICULTY> difficulty;  // measures each revision in the background
   unsigned syncedRevision = ~0u;          // default: never
   int tool = 0;                           // 0 tiles, 1 gold mark, 2 bonus mark
   std::vector<BUTTON> buttons;
   ACTION pending = action_none;
+  KOR::KS_RENDER_TARGET* thumbTarget = nullptr;  // made with the first thumbnail; default null
+  KOR::KS_TEXTURE* thumbFelt = nullptr;          // the thumbnails' background; default null
 };

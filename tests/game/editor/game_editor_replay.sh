@@ -87,6 +87,23 @@ else
   grep -q 'posx="15" posy="9" level="0" type="42" isspecial="true"' "$saved" || { echo "the gold tile is not where it was put"; cat "$saved"; fail=1; }
   grep -q 'posx="17" posy="9" level="0"' "$saved" || { echo "the second tile is not where it was put"; fail=1; }
 fi
+# The thumbnail beside the level: a PNG of 128 x 96 (the IHDR's width and
+# height, big-endian, at bytes 16 to 23) with more in it than a plain
+# background, which compresses to about 300 bytes (two tiles: over 1000).
+thumb="${saved%.xml}.png"
+if [ -z "$saved" ] || [ ! -s "$thumb" ]; then
+  echo "no thumbnail beside the level"; fail=1
+else
+  cp "$thumb" "$out/game_editor_thumbnail.png"
+  header=$(od -An -tx1 -N24 "$thumb" | tr -d ' \n')
+  [ "${header:0:16}" = 89504e470d0a1a0a ] || { echo "the thumbnail is not a PNG: $header"; fail=1; }
+  [ "${header:32:16}" = 0000008000000060 ] || { echo "the thumbnail is not 128 x 96: $header"; fail=1; }
+  size=$(wc -c <"$thumb")
+  [ "$size" -gt 600 ] || { echo "the thumbnail looks blank ($size bytes)"; fail=1; }
+  grep -q 'editor: thumbnail layout-1.png' "$log" || { echo "the thumbnail was not logged"; fail=1; }
+fi
+# The difficulty figure of the saved layout, measured in the background.
+grep -q 'editor: difficulty [0-9]* (wins: random' "$log" || { echo "no difficulty figure"; fail=1; }
 grep -q -- '--level: .*levels/.try.xml' "$log" || { echo "Try did not start the layout"; fail=1; }
 grep -q 'editor: back from Try' "$log" || { echo "the editor did not come back after the level"; fail=1; }
 if grep -q 'SaveToXML\|progress saved' "$log" && ! grep -q 'progress not saved' "$log"; then
