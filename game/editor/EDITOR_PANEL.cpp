@@ -1,5 +1,6 @@
 // Sections: construction and files; the step (mouse, keys, buttons); drawing.
-// The layout's thumbnail is drawn in EDITOR_PANEL_THUMBNAIL.cpp.
+// The layout's thumbnail is drawn in EDITOR_PANEL_THUMBNAIL.cpp, Open's list
+// of files in EDITOR_PANEL_PICKER.cpp.
 #include "editor/EDITOR_PANEL.h"
 
 #include <pugixml.hpp>
@@ -71,6 +72,7 @@ EDITOR_PANEL::EDITOR_PANEL(const std::string& tileSet, PLAYER_PROFILE* player, K
 
 EDITOR_PANEL::~EDITOR_PANEL() {
   Stop();
+  ClosePicker();
   ReleaseThumbnailTarget();
 }
 
@@ -132,25 +134,6 @@ bool EDITOR_PANEL::Save() {
   return true;
 }
 
-bool EDITOR_PANEL::OpenNext() {
-  std::vector<std::string> files;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.empty() || name[0] == '.') continue;
-    const std::string ext = it->path().extension().string();
-    if (ext == ".xml" || ext == ".layout" || ext == ".map") files.push_back(it->path().string());
-  }
-  std::sort(files.begin(), files.end());
-  if (files.empty()) {
-    status = "no levels in " + folder;
-    return false;
-  }
-  auto next = std::upper_bound(files.begin(), files.end(), path);
-  if (next == files.end()) next = files.begin();
-  return Open(*next);
-}
-
 void EDITOR_PANEL::Resume() {
   syncedRevision = ~0u;
   status = "back from Try";
@@ -209,7 +192,7 @@ void EDITOR_PANEL::Press(int id) {
     case b_gold_more: model.SetSpecsTotal(level.specsTotal + 1); break;
     case b_task1: model.SetTask(1, fNextTask(level.task1)); break;
     case b_task2: model.SetTask(2, fNextTask(level.task2)); break;
-    case b_open: OpenNext(); break;
+    case b_open: OpenPicker(); break;
     case b_save: Save(); break;
     case b_try: {
       std::string why;
@@ -254,7 +237,10 @@ bool EDITOR_PANEL::MouseCell(int& x, int& y) const {
 EDITOR_PANEL::ACTION EDITOR_PANEL::fUpdate() {
   pending = action_none;
   KOR::KC_INPUT* in = KOR::kcINPUT;
-  if (in) {
+  if (picker.open) {
+    // The list takes the keys and the mouse while it is up.
+    UpdatePicker(in);
+  } else if (in) {
     const bool ctrl = in->fKey(17) > 0;
     if (in->fKeyDown(33)) Press(b_layer_up);
     if (in->fKeyDown(34)) Press(b_layer_down);
@@ -265,6 +251,7 @@ EDITOR_PANEL::ACTION EDITOR_PANEL::fUpdate() {
     if (ctrl && in->fKeyDown('Z')) Press(b_undo);
     if (ctrl && in->fKeyDown('Y')) Press(b_redo);
     if (ctrl && in->fKeyDown('S')) Press(b_save);
+    if (ctrl && in->fKeyDown('O')) Press(b_open);
     if (in->fKeyDown(116)) Press(b_try);
     if (!ctrl && in->fKeyDown('M')) Press(b_mirror_lr);
     if (!ctrl && in->fKeyDown('V')) Press(b_mirror_tb);
@@ -369,7 +356,7 @@ void EDITOR_PANEL::fRender() {
   DrawLayers(layer, layer);
   KOR::KC_SPRITE* bodies[3] = {board->spriteChip.get(), board->spriteSpecial.get(), board->spriteBonus.get()};
   int x = 0, y = 0;
-  if (MouseCell(x, y) && bodies[0]) {
+  if (!picker.open && MouseCell(x, y) && bodies[0]) {
     const bool fits = tool != 0 || model.Fits(x, y);
     const float halfW = static_cast<float>(_layout_chip_width / 2);
     const float halfH = static_cast<float>(_layout_chip_height / 2);
@@ -396,4 +383,5 @@ void EDITOR_PANEL::fRender() {
     DrawRect(b.x, b.y, b.w, b.h, 0xFF3A5A48u);
     DrawText(b.x + 7.0f, b.y + 4.0f, b.label, 0xFFFFFFFFu);
   }
+  if (picker.open) RenderPicker();
 }

@@ -9,7 +9,7 @@
 // removes. Two bars of buttons sit below, the state line above; keys:
 // PgUp/PgDn layers, arrows shift, M and V mirror left-right and top-bottom,
 // Y cycles the symmetry, T the tool, Ctrl+Z/Ctrl+Y undo/redo, Ctrl+S save,
-// F5 Try, Escape quit.
+// Ctrl+O open, F5 Try, Escape quit.
 //
 // The verdict is judged again after each change, in the step that made it;
 // the difficulty figure is measured in the background (EDITOR_DIFFICULTY)
@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "editor/EDITOR_DIFFICULTY.h"
+#include "editor/EDITOR_FILE_LIST.h"
 #include "editor/EDITOR_MODEL.h"
 #include "editor/EDITOR_VERDICT.h"
 
 namespace KOR {
 class KC_FONT;
+class KC_INPUT;
 class KC_SPRITE;
 struct KS_RENDER_TARGET;
 struct KS_TEXTURE;
@@ -51,8 +53,10 @@ class EDITOR_PANEL {
   bool Save();
   static constexpr int kThumbWidth = 128;
   static constexpr int kThumbHeight = 96;
-  // The next level file of the folder after the present one (Open button).
-  bool OpenNext();
+  // Open's list of the folder's files (the Open button, Ctrl+O); see
+  // EDITOR_PANEL_PICKER.cpp.
+  void OpenPicker();
+  bool PickerOpen() const { return picker.open; }
 
   ACTION fUpdate();
   void fRender();
@@ -86,6 +90,18 @@ class EDITOR_PANEL {
   // written as a PNG; false with the reason.
   bool WriteThumbnail(const std::string& file, std::string& why);
   void ReleaseThumbnailTarget();
+  void ClosePicker();
+  void UpdatePicker(KOR::KC_INPUT* in);
+  void RenderPicker();
+
+  struct PICKER {
+    bool open = false;                       // default closed
+    std::vector<EDITOR_FILE_ENTRY> files;    // default empty
+    std::vector<KOR::KS_TEXTURE*> thumbs;    // per file, null without one; owned
+    std::vector<std::unique_ptr<KOR::KC_SPRITE>> sprites;  // per file, over thumbs
+    int selected = -1;                       // default none
+    int top = 0;                             // first row shown; default 0
+  };
 
   std::unique_ptr<MAHJONG_LAYOUT> board;  // the drawing board, never dealt
   KOR::KC_FONT* font;                     // not owned
@@ -102,4 +118,5 @@ class EDITOR_PANEL {
   ACTION pending = action_none;
   KOR::KS_RENDER_TARGET* thumbTarget = nullptr;  // made with the first thumbnail; default null
   KOR::KS_TEXTURE* thumbFelt = nullptr;          // the thumbnails' background; default null
+  PICKER picker;
 };

@@ -5,7 +5,8 @@
 # the layout saved (Ctrl+S) and tried (F5) on the real board, where its one
 # pair is taken, the level ends, and the editor comes back. The test checks
 # the saved level file, the Try, that no progress was saved, and that the
-# shots were written and differ; the shots stay beside the test
+# shots were written and differ; then Open's list picks a layout of the
+# other games from the folder. The shots stay beside the test
 # (game_editor_*.png) for a person to look at.
 #
 # Grid to screen with the shipped tiles (48 x 64 on an 18 x 10 board in
@@ -18,6 +19,11 @@ dir=$(cd "$(dirname "$exe")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home/Documents" "$work/bin"
+# A layout of the other games already in the player's levels folder, for
+# Open's list.
+levels="$work/home/Documents/Quillbeam/Frostpeak Tiles/levels"
+mkdir -p "$levels"
+cp "$(dirname "$0")/fixtures/steps.layout" "$levels/"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -65,7 +71,15 @@ rates 60 60
 642 down left
 644 up left
 1100 move 600 300
-1160 close
+1170 key-down Left Ctrl
+1172 key-down O
+1174 key-up O
+1176 key-up Left Ctrl
+1180 key-down Down
+1182 key-up Down
+1200 key-down Return
+1202 key-up Return
+1230 close
 LOG
 log="$work/log"
 cd "$dir" || exit 1
@@ -73,7 +87,8 @@ run() { HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents" PATH="$work/b
 run --editor --replay "$work/editor.log" \
   --shot "350:$out/game_editor_placed.png" --shot "372:$out/game_editor_mirrored.png" \
   --shot "395:$out/game_editor_undone.png" --shot "445:$out/game_editor_gold.png" \
-  --shot "600:$out/game_editor_try.png" --shot "1150:$out/game_editor_back.png" >"$log" 2>&1
+  --shot "600:$out/game_editor_try.png" --shot "1150:$out/game_editor_back.png" \
+  --shot "1190:$out/game_editor_open.png" --shot "1215:$out/game_editor_opened.png" >"$log" 2>&1
 status=$?
 
 fail=0
@@ -109,13 +124,18 @@ grep -q 'editor: back from Try' "$log" || { echo "the editor did not come back a
 if grep -q 'SaveToXML\|progress saved' "$log" && ! grep -q 'progress not saved' "$log"; then
   echo "progress was saved during Try"; fail=1
 fi
-shots="placed mirrored undone gold try back"
+# Open (Ctrl+O) lists the saved level and the layout put in the folder;
+# Down and Return open the layout.
+grep -q 'editor: open lists 2 files' "$log" || { echo "Open did not list the folder's two files"; fail=1; }
+grep -q 'editor: opened steps.layout' "$log" || { echo "the layout chosen in Open's list was not opened"; fail=1; }
+shots="placed mirrored undone gold try back open opened"
 for shot in $shots; do
   [ -s "$out/game_editor_$shot.png" ] || { echo "no shot $shot"; fail=1; }
 done
 cmp -s "$out/game_editor_placed.png" "$out/game_editor_mirrored.png" && { echo "the mirror changed nothing on screen"; fail=1; }
 cmp -s "$out/game_editor_placed.png" "$out/game_editor_undone.png" || true
 cmp -s "$out/game_editor_gold.png" "$out/game_editor_try.png" && { echo "Try shows the editor"; fail=1; }
+cmp -s "$out/game_editor_back.png" "$out/game_editor_open.png" && { echo "Open's list does not show"; fail=1; }
 
 # The saved level played with --level FILE.xml, a relative path from the
 # folder the game is started in.
