@@ -1,6 +1,7 @@
 // Sections: construction and files; the step (mouse, keys, buttons); drawing.
 // The layout's thumbnail is drawn in EDITOR_PANEL_THUMBNAIL.cpp, Open's list
-// of files in EDITOR_PANEL_PICKER.cpp.
+// of files in EDITOR_PANEL_PICKER.cpp, the field for a task's value in
+// EDITOR_PANEL_TASK.cpp.
 #include "editor/EDITOR_PANEL.h"
 
 #include <pugixml.hpp>
@@ -15,6 +16,7 @@
 #include "core/KorLog.h"
 #include "editor/LAYOUT_IMPORT.h"
 #include "font/KC_FONT.h"
+#include "gui/KC_GUI_LINEBOX.h"
 #include "input/KC_INPUT.h"
 #include "render/KC_SPRITE.h"
 
@@ -25,12 +27,13 @@ namespace {
 
 enum BUTTON_ID {
   b_layer_down = 1, b_layer_up, b_left, b_right, b_up, b_down, b_mirror_lr, b_mirror_tb, b_symmetry, b_tool,
-  b_undo, b_redo, b_open, b_save, b_try, b_quit, b_gold_less, b_gold_more, b_task1, b_task2,
+  b_undo, b_redo, b_open, b_save, b_try, b_quit, b_gold_less, b_gold_more, b_task1, b_task2, b_task1_value,
+  b_task2_value,
   b_suit = 100  // + suit index
 };
 
 constexpr float kBarHeight = 34.0f;
-constexpr float kSecondLine = 22.0f;  // the top bar's second line, above the board's frame
+constexpr float kSecondLine = 30.0f;  // the top bar's second line, above the board's frame
 constexpr float kScreenW = 1024.0f;
 constexpr float kScreenH = 768.0f;
 const char* const kSymmetryNames[] = {"Symmetry: off", "Symmetry: L-R", "Symmetry: T-B", "Symmetry: both"};
@@ -45,7 +48,7 @@ EDITOR_TASK fNextTask(const EDITOR_TASK& task) {
 }
 
 std::string fTaskLabel(int which, const EDITOR_TASK& task) {
-  return "T" + std::to_string(which) + " " + (task.type.empty() ? "none" : task.type + " " + task.value);
+  return "T" + std::to_string(which) + " " + (task.type.empty() ? "none" : task.type);
 }
 
 }  // namespace
@@ -73,6 +76,7 @@ EDITOR_PANEL::EDITOR_PANEL(const std::string& tileSet, PLAYER_PROFILE* player, K
 EDITOR_PANEL::~EDITOR_PANEL() {
   Stop();
   ClosePicker();
+  ReleaseTaskField();
   ReleaseThumbnailTarget();
 }
 
@@ -164,13 +168,18 @@ void EDITOR_PANEL::LayoutButtons() {
   }
   second.emplace_back("Gold-", b_gold_less);
   second.emplace_back("Gold+", b_gold_more);
-  second.emplace_back(fTaskLabel(1, level.task1), b_task1);
-  second.emplace_back(fTaskLabel(2, level.task2), b_task2);
   second.emplace_back("Open", b_open);
   second.emplace_back("Save", b_save);
   second.emplace_back("Try", b_try);
   second.emplace_back("Quit", b_quit);
   row(kScreenH - kBarHeight + 3.0f, second);
+  // The tasks, each with its value to click and type, on the header's
+  // second line.
+  std::vector<std::pair<std::string, int>> tasks = {{fTaskLabel(1, level.task1), b_task1}};
+  if (!level.task1.type.empty()) tasks.emplace_back(level.task1.value, b_task1_value);
+  tasks.emplace_back(fTaskLabel(2, level.task2), b_task2);
+  if (!level.task2.type.empty()) tasks.emplace_back(level.task2.value, b_task2_value);
+  row(kBarHeight - 2.0f, tasks);
 }
 
 void EDITOR_PANEL::Press(int id) {
@@ -192,6 +201,12 @@ void EDITOR_PANEL::Press(int id) {
     case b_gold_more: model.SetSpecsTotal(level.specsTotal + 1); break;
     case b_task1: model.SetTask(1, fNextTask(level.task1)); break;
     case b_task2: model.SetTask(2, fNextTask(level.task2)); break;
+    case b_task1_value:
+    case b_task2_value:
+      for (const BUTTON& b : buttons) {
+        if (b.id == id) OpenTaskField(id == b_task1_value ? 1 : 2, b.x + b.w / 2.0f, b.y + b.h + kBarHeight / 2.0f + 2.0f);
+      }
+      break;
     case b_open: OpenPicker(); break;
     case b_save: Save(); break;
     case b_try: {
@@ -238,8 +253,11 @@ EDITOR_PANEL::ACTION EDITOR_PANEL::fUpdate() {
   pending = action_none;
   KOR::KC_INPUT* in = KOR::kcINPUT;
   if (picker.open) {
-    // The list takes the keys and the mouse while it is up.
+    // The list takes the keys and the mouse while it is up, and so does
+    // the task's field.
     UpdatePicker(in);
+  } else if (taskField) {
+    UpdateTaskField(in);
   } else if (in) {
     const bool ctrl = in->fKey(17) > 0;
     if (in->fKeyDown(33)) Press(b_layer_up);
@@ -368,7 +386,8 @@ void EDITOR_PANEL::fRender() {
     bodies[0]->fSetColor(KOR::KS_COLOR(0xFFFFFFFFu));
   }
 
-  // Two lines: the layout and its verdict, then the difficulty below the verdict.
+  // Two lines: the layout and its verdict, then the tasks and the
+  // difficulty below the verdict.
   DrawRect(0.0f, 0.0f, kScreenW, kBarHeight + kSecondLine, 0xC0000000u);
   DrawRect(0.0f, kScreenH - 2 * kBarHeight, kScreenW, 2 * kBarHeight, 0xC0000000u);
   const std::string name = path.empty() ? "new layout" : fs::path(path).filename().string();
@@ -377,11 +396,12 @@ void EDITOR_PANEL::fRender() {
                            (model.Level().specsTotal == 0 ? std::string("all") : std::to_string(model.Level().specsTotal));
   DrawText(8.0f, 8.0f, line, 0xFFFFFFFFu);
   DrawText(560.0f, 8.0f, verdict.text, verdict.dealable ? 0xFF90FF90u : 0xFFFF9090u);
-  DrawText(560.0f, kBarHeight - 4.0f, difficulty->Figure().Text(), 0xFFE0E0E0u);
+  DrawText(560.0f, kBarHeight + 2.0f, difficulty->Figure().Text(), 0xFFE0E0E0u);
   if (!status.empty()) DrawText(8.0f, kScreenH - 2 * kBarHeight - 26.0f, status, 0xFFFFE066u);
   for (const BUTTON& b : buttons) {
     DrawRect(b.x, b.y, b.w, b.h, 0xFF3A5A48u);
     DrawText(b.x + 7.0f, b.y + 4.0f, b.label, 0xFFFFFFFFu);
   }
+  RenderTaskField();
   if (picker.open) RenderPicker();
 }

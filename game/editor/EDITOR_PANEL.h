@@ -9,7 +9,7 @@
 // removes. Two bars of buttons sit below, the state line above; keys:
 // PgUp/PgDn layers, arrows shift, M and V mirror left-right and top-bottom,
 // Y cycles the symmetry, T the tool, Ctrl+Z/Ctrl+Y undo/redo, Ctrl+S save,
-// Ctrl+O open, F5 Try, Escape quit.
+// Ctrl+O open, F5 Try, Escape quit. A click on a task's value types a new one.
 //
 // The verdict is judged again after each change, in the step that made it;
 // the difficulty figure is measured in the background (EDITOR_DIFFICULTY)
@@ -25,6 +25,7 @@
 
 namespace KOR {
 class KC_FONT;
+class KC_GUI_LINEBOX;
 class KC_INPUT;
 class KC_SPRITE;
 struct KS_RENDER_TARGET;
@@ -91,6 +92,12 @@ class EDITOR_PANEL {
   bool WriteThumbnail(const std::string& file, std::string& why);
   void ReleaseThumbnailTarget();
   void ClosePicker();
+  // EDITOR_PANEL_TASK.cpp: the line box for a task's value, centred at (x, y).
+  void OpenTaskField(int which, float x, float y);
+  void CloseTaskField();
+  void UpdateTaskField(KOR::KC_INPUT* in);
+  void RenderTaskField();
+  void ReleaseTaskField();
   void UpdatePicker(KOR::KC_INPUT* in);
   void RenderPicker();
 
@@ -119,4 +126,7 @@ class EDITOR_PANEL {
   KOR::KS_RENDER_TARGET* thumbTarget = nullptr;  // made with the first thumbnail; default null
   KOR::KS_TEXTURE* thumbFelt = nullptr;          // the thumbnails' background; default null
   PICKER picker;
+  std::unique_ptr<KOR::KC_GUI_LINEBOX> taskField;  // while a value is typed; default none
+  KOR::KS_TEXTURE* taskFieldBack = nullptr;         // its background; default null
+  int taskEditing = 0;                              // the task typed into, 1 or 2; default 0
 };

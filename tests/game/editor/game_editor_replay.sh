@@ -5,8 +5,8 @@
 # the layout saved (Ctrl+S) and tried (F5) on the real board, where its one
 # pair is taken, the level ends, and the editor comes back. The test checks
 # the saved level file, the Try, that no progress was saved, and that the
-# shots were written and differ; then Open's list picks a layout of the
-# other games from the folder. The shots stay beside the test
+# shots were written and differ; then a task's value is typed and saved,
+# and Open's list picks a layout of the other games from the folder. The shots stay beside the test
 # (game_editor_*.png) for a person to look at.
 #
 # Grid to screen with the shipped tiles (48 x 64 on an 18 x 10 board in
@@ -70,7 +70,35 @@ rates 60 60
 640 move 486 371
 642 down left
 644 up left
-1100 move 600 300
+1100 move 40 46
+1102 down left
+1104 up left
+1106 move 113 46
+1108 down left
+1110 up left
+1114 key-down Backspace
+1115 key-up Backspace
+1118 key-down Backspace
+1119 key-up Backspace
+1122 key-down Backspace
+1123 key-up Backspace
+1126 key-down Backspace
+1127 key-up Backspace
+1130 key-down 2
+1131 key-up 2
+1134 key-down .
+1135 key-up .
+1138 key-down 4
+1139 key-up 4
+1142 key-down 5
+1143 key-up 5
+1147 key-down Return
+1148 key-up Return
+1152 move 600 300
+1156 key-down Left Ctrl
+1158 key-down S
+1160 key-up S
+1162 key-up Left Ctrl
 1170 key-down Left Ctrl
 1172 key-down O
 1174 key-up O
@@ -88,7 +116,7 @@ run --editor --replay "$work/editor.log" \
   --shot "350:$out/game_editor_placed.png" --shot "372:$out/game_editor_mirrored.png" \
   --shot "395:$out/game_editor_undone.png" --shot "445:$out/game_editor_gold.png" \
   --shot "600:$out/game_editor_try.png" --shot "1150:$out/game_editor_back.png" \
-  --shot "1190:$out/game_editor_open.png" --shot "1215:$out/game_editor_opened.png" >"$log" 2>&1
+  --shot "1145:$out/game_editor_task.png" --shot "1190:$out/game_editor_open.png" --shot "1215:$out/game_editor_opened.png" >"$log" 2>&1
 status=$?
 
 fail=0
@@ -124,11 +152,17 @@ grep -q 'editor: back from Try' "$log" || { echo "the editor did not come back a
 if grep -q 'SaveToXML\|progress saved' "$log" && ! grep -q 'progress not saved' "$log"; then
   echo "progress was saved during Try"; fail=1
 fi
+# After the Try: task 1 set to a time (a click), its value typed into the
+# line box (2.45 over 3.00) and the layout saved again with it.
+grep -q 'editor: T1 time 2.45' "$log" || { echo "the typed task value was not taken"; fail=1; }
+if [ -n "$saved" ]; then
+  grep -q '<extratask1 type="time" val="2.45"' "$saved" || { echo "the typed task value was not saved"; cat "$saved"; fail=1; }
+fi
 # Open (Ctrl+O) lists the saved level and the layout put in the folder;
 # Down and Return open the layout.
 grep -q 'editor: open lists 2 files' "$log" || { echo "Open did not list the folder's two files"; fail=1; }
 grep -q 'editor: opened steps.layout' "$log" || { echo "the layout chosen in Open's list was not opened"; fail=1; }
-shots="placed mirrored undone gold try back open opened"
+shots="placed mirrored undone gold try task back open opened"
 for shot in $shots; do
   [ -s "$out/game_editor_$shot.png" ] || { echo "no shot $shot"; fail=1; }
 done
