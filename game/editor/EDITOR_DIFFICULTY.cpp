@@ -6,6 +6,7 @@
 
 #include "board/MAHJONG_LAYOUT.h"
 #include "core/KorLog.h"
+#include "core/KorLogMute.h"
 
 namespace {
 
@@ -96,6 +97,9 @@ long EDITOR_DIFFICULTY::Finished() const {
 }
 
 void EDITOR_DIFFICULTY::Run() {
+  // Every deal reloads the board, whose tiles log as they go: thousands of
+  // lines a measure. Only the figure is logged.
+  KOR::fLogMute(true);
   std::unique_lock<std::mutex> lock(mutex);
   for (;;) {
     wake.wait(lock, [this] { return stopping || waiting != nullptr; });
@@ -121,7 +125,9 @@ void EDITOR_DIFFICULTY::Run() {
       figure.measure = measure;
       figure.figure = fFigure(measure);
       ++finished;
+      KOR::fLogMute(false);
       KOR::fLog("editor: " + figure.Text());
+      KOR::fLogMute(true);
     }
     idle.notify_all();
   }
