@@ -1,7 +1,8 @@
 // The editor's verdict on a 144-tile layout (eight deals with the game's
 // deal), and the deal's search for a clearing order on the hardest stuck
 // 144-tile layout found by a random-layout search, alone and as part of
-// the whole deal (the greedy deal, stuck, then the search).
+// the whole deal (the greedy deal, stuck, then the search); the difficulty
+// figure the editor measures in the background.
 // The board's log lines go to /dev/null, as the level checker does.
 #include <benchmark/benchmark.h>
 
@@ -15,9 +16,11 @@
 
 #include "board/BoardGlobals.h"
 #include "board/DEAL_SEARCH.h"
+#include "board/LevelMeasure.h"
 #include "board/MAHJONG_LAYOUT.h"
 #include "core/KC_RANDOM.h"
 #include "core/KorGlobals.h"
+#include "editor/EDITOR_DIFFICULTY.h"
 #include "editor/EDITOR_VERDICT.h"
 
 namespace {
@@ -140,6 +143,40 @@ void BM_DealHardestStuck144(benchmark::State& state) {
   state.counters["searched"] = searched;
 }
 BENCHMARK(BM_DealHardestStuck144)->Unit(benchmark::kMillisecond);
+
+// The editor's difficulty figure: the level measure (deals x two players x
+// with and without the bonus) of a 144-tile layout on this thread, and the
+// same through the editor's worker, from the submission to the figure.
+void BM_Difficulty144(benchmark::State& state) {
+  fGeometry();
+  const EDITOR_LEVEL level = state.range(1) ? fHardestStuck() : fPyramid144();
+  pugi::xml_document doc;
+  const std::string xml = fEditorLevelXml(level);
+  doc.load_buffer(xml.data(), xml.size());
+  const int recover = fShuffleRecover();
+  MAHJONG_LAYOUT board(false);
+  int figure = 0;
+  for (auto _ : state) {
+    LEVEL_MEASURE m;
+    fMeasureLevel(board, "bench", doc, static_cast<int>(state.range(0)), recover, m);
+    figure = EDITOR_DIFFICULTY::fFigure(m);
+  }
+  state.counters["figure"] = figure;
+}
+BENCHMARK(BM_Difficulty144)->Args({12, 0})->Args({12, 1})->Args({40, 0})->Unit(benchmark::kMillisecond);
+
+void BM_DifficultyWorker144(benchmark::State& state) {
+  fGeometry();
+  const EDITOR_LEVEL level = fPyramid144();
+  EDITOR_DIFFICULTY difficulty;
+  unsigned revision = 0;
+  for (auto _ : state) {
+    difficulty.Submit(level, ++revision);
+    difficulty.Wait();
+  }
+  state.counters["figure"] = difficulty.Figure().figure;
+}
+BENCHMARK(BM_DifficultyWorker144)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

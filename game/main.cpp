@@ -371,6 +371,8 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
   _eCloseGame = fCreateEvent(&CloseMahjongWindow, nullptr, 0);
   kcGAME->fInitialise("Ivory Garden Tiles");
   kcGAME->fRun();
+  // The editor's background measure must not outlive the game's services.
+  if (_editor != nullptr) _editor->Stop();
   return static_cast<KU_EVENT_ARG>(-100500);
 }
 

@@ -30,6 +30,7 @@ namespace KOR {
 class KC_SPRITE;
 class KC_FONT;
 class KC_BASE;
+class KC_RANDOM;
 }  // namespace KOR
 struct Bonus;
 namespace pugi {
@@ -116,6 +117,10 @@ class MAHJONG_LAYOUT {
   // no clearing order was found within the budget.
   bool DealClearingOrder(const CHIPS& undealt, const int* counters, size_t settled, CHIPS& result,
                          CHIPS& dropped, bool reshuffle);
+  // The generator and pair counters the deal uses (see dealRandom).
+  KOR::KC_RANDOM* Dealer() const;
+  int* Counters() const;
+  void DealLog(const std::string& text) const;
 
   // --- level play ---------------------------------------------------------------
   void StartGame(int pack, int level);
@@ -210,6 +215,14 @@ class MAHJONG_LAYOUT {
   // (then dealUnresolved still tells how the greedy deal fared).
   bool dealFallback = false;          // default false
   long dealSearchBudget = 60000;      // states the search may expand; default DEAL_SEARCH's default
+  // A board dealt away from the game (a measure on a thread of its own) draws
+  // from its own generator and counts its own pairs, so that the game's
+  // generator and pair counters are neither read nor changed; it also keeps
+  // the deal's log lines to itself. Null: the game's kcRANDOM and
+  // tilescounter, and the deal logs.
+  KOR::KC_RANDOM* dealRandom = nullptr;  // not owned; default null
+  int* dealCounters = nullptr;           // layout_chipset counters, not owned; default null
+  bool dealQuiet = false;                // default false
 
   // --- play state the constructor sets ---------------------------------------
   bool revealRunning = false;         // special-tile reveal; default off

@@ -1,7 +1,9 @@
 // The solvable deal: the level is played backwards by simulated removals of
 // free pairs, and each simulated pair receives matching faces. Special tiles
-// are uncovered first. Every random draw comes from kcRANDOM in a fixed
-// order, so one generator state always gives one deal.
+// are uncovered first. Every random draw comes from the board's generator
+// (kcRANDOM unless the board has its own) in a fixed order, so one
+// generator state always gives one deal.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,8 +16,6 @@
 #include "core/KorGlobals.h"
 #include "core/KorLog.h"
 
-using KOR::fLog;
-using KOR::kcRANDOM;
 
 namespace {
 
@@ -27,23 +27,32 @@ bool fInGroupB(int type) { return type >= 38 && type <= 41; }
 
 }  // namespace
 
+KOR::KC_RANDOM* MAHJONG_LAYOUT::Dealer() const { return dealRandom ? dealRandom : KOR::kcRANDOM; }
+
+int* MAHJONG_LAYOUT::Counters() const { return dealCounters ? dealCounters : tilescounter; }
+
+void MAHJONG_LAYOUT::DealLog(const std::string& text) const {
+  if (!dealQuiet) KOR::fLog(text);
+}
+
 bool MAHJONG_LAYOUT::fScatterSpecials() {
   CHIPS candidates;
   for (MAHJONG_CHIP* chip : chips) {
     if (chip->special) candidates.push_back(chip);
   }
   if (candidates.empty()) return true;
-  if (!kcRANDOM) return false;
+  KOR::KC_RANDOM* const random = Dealer();
+  if (!random) return false;
   specCandidates = candidates;
   const int keep = specsTotal != 0 ? specsTotal : static_cast<int>(candidates.size());
   if (static_cast<int>(candidates.size()) < keep) {
-    fLog("amount of special tiles exceeds amount of possible positions ");
+    DealLog("amount of special tiles exceeds amount of possible positions ");
     return false;
   }
   // Drawn candidates stay special; the upper bound of the draw is exclusive,
   // so the last one is kept only when it is the only one left.
   for (int k = 0; k < keep; ++k) {
-    const int index = kcRANDOM->fRandomI(0, static_cast<int>(candidates.size()) - 1);
+    const int index = random->fRandomI(0, static_cast<int>(candidates.size()) - 1);
     candidates.erase(candidates.begin() + index);
   }
   for (MAHJONG_CHIP* chip : candidates) chip->special = false;
@@ -51,6 +60,8 @@ bool MAHJONG_LAYOUT::fScatterSpecials() {
 }
 
 int MAHJONG_LAYOUT::AssignTwoTiles(MAHJONG_CHIP* first, MAHJONG_CHIP* second) {
+  KOR::KC_RANDOM* const random = Dealer();
+  int* const counters = Counters();
   int t = 0;
   if (first->fixed || second->fixed) {
     if (first->fixed && second->fixed) {
@@ -60,7 +71,7 @@ int MAHJONG_LAYOUT::AssignTwoTiles(MAHJONG_CHIP* first, MAHJONG_CHIP* second) {
       t = first->fixed ? first->type : second->type;
     }
   } else {
-    if (!kcRANDOM) return -1;
+    if (!random) return -1;
     bool allSuits = true;
     bool anySuit = false;
     for (bool on : suits) {
@@ -71,60 +82,61 @@ int MAHJONG_LAYOUT::AssignTwoTiles(MAHJONG_CHIP* first, MAHJONG_CHIP* second) {
     // if all suits were on.
     const bool filter = !allSuits && anySuit;
     for (;;) {
-      t = kcRANDOM->fRandomI(0, layout_chipset - 1);
+      t = random->fRandomI(0, layout_chipset - 1);
       if (filter && !IsSuitEnabled(t)) continue;
-      if (tilescounter[t] > 1) {
-        fLog("OUT OF TILES TYPE " + std::to_string(t));
+      if (counters[t] > 1) {
+        DealLog("OUT OF TILES TYPE " + std::to_string(t));
         int found = -1;
         for (int i = 0; i < layout_chipset; ++i) {
-          if (tilescounter[i] <= 1 && (!filter || IsSuitEnabled(i))) {
+          if (counters[i] <= 1 && (!filter || IsSuitEnabled(i))) {
             found = i;
             break;
           }
         }
         if (found < 0) {
-          for (int& count : tilescounter) count = 0;
-          fLog("memset!!!!!!!!");
+          std::fill(counters, counters + layout_chipset, 0);
+          DealLog("memset!!!!!!!!");
           continue;
         }
-        fLog("FOUND TYPE " + std::to_string(found));
+        DealLog("FOUND TYPE " + std::to_string(found));
         t = found;
       }
       break;
     }
-    ++tilescounter[t];
+    ++counters[t];
   }
   // A group pair always shows two different pictures of its group.
   const int b = t;
   int a = t;
   if (fInGroupA(t)) {
-    do a = kcRANDOM->fRandomI(34, 38);
+    do a = random->fRandomI(34, 38);
     while (a == b);
   } else if (fInGroupB(t)) {
-    do a = kcRANDOM->fRandomI(38, 42);
+    do a = random->fRandomI(38, 42);
     while (a == b);
   }
   first->sprite = spriteFaces.get();
   second->sprite = spriteFaces.get();
   first->type = a;
   second->type = b;
-  fLog("done assign ");
+  DealLog("done assign ");
   return 0;
 }
 
 void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
-  fLog("altern build path start ///////////////////");
-  if (!kcRANDOM) {
-    fLog("no random generator: board not dealt");
+  DealLog("altern build path start ///////////////////");
+  KOR::KC_RANDOM* const random = Dealer();
+  if (!random) {
+    DealLog("no random generator: board not dealt");
     return;
   }
   dealPairs.clear();
   dealUnresolved = 0;
   dealFallback = false;
   int countersBefore[layout_chipset];
-  std::memcpy(countersBefore, tilescounter, sizeof countersBefore);
+  std::memcpy(countersBefore, Counters(), sizeof countersBefore);
   if (!reshuffle && !fScatterSpecials()) {
-    fLog(" fScatterSpecials()==false ");
+    DealLog(" fScatterSpecials()==false ");
     return;
   }
 
@@ -134,8 +146,8 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
   CHIPS result;
   for (MAHJONG_CHIP* chip : chips) {
     if (chip->removing || chip->fixed) {
-      if (fInGroupA(chip->type)) chip->type = kcRANDOM->fRandomI(34, 38);
-      if (fInGroupB(chip->type)) chip->type = kcRANDOM->fRandomI(38, 42);
+      if (fInGroupA(chip->type)) chip->type = random->fRandomI(34, 38);
+      if (fInGroupB(chip->type)) chip->type = random->fRandomI(38, 42);
       result.push_back(chip);
     } else {
       undealt.push_back(chip);
@@ -159,7 +171,7 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
   // Specials first: uncover each by removing the pairs nearest to it.
   std::vector<int> pairsPerSpecial;
   for (int round = 0;;) {
-    fLog("do while specchip " + std::to_string(round));
+    DealLog("do while specchip " + std::to_string(round));
     if (++round > 2500) break;
     MAHJONG_CHIP* special = nullptr;
     for (MAHJONG_CHIP* chip : rest) {
@@ -186,7 +198,7 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
     // going on ran millions of steps on a level with the special boxed in.
     int idleSteps = 0;
     for (int step = 0; !special->bFree && step < 2501 && idleSteps < 2; ++step) {
-      fLog(" while specchip->bFreee!=true " + std::to_string(step));
+      DealLog(" while specchip->bFreee!=true " + std::to_string(step));
       MAHJONG_CHIP* closest = nullptr;
       float best = 0.0f;
       for (MAHJONG_CHIP* chip : rest) {
@@ -203,7 +215,7 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
       bool tried = false;
       const int pairsBefore = pairCount;
       if (!closest) {
-        fLog(" no moves left but there's still " + std::to_string(rest.size()) + " tiles left");
+        DealLog(" no moves left but there's still " + std::to_string(rest.size()) + " tiles left");
         idleSteps = 2;
       } else {
         for (size_t i = 0; i < rest.size(); ++i) {
@@ -212,16 +224,16 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
           tried = true;
           const int res = AssignTwoTiles(partner, closest);
           if (res < 0) {
-            fLog("closest assign  res == " + std::to_string(res));
+            DealLog("closest assign  res == " + std::to_string(res));
             continue;
           }
           takePair(partner, closest);
-          fLog("remove closest");
+          DealLog("remove closest");
           ++pairCount;
           break;
         }
       }
-      if (!tried) fLog("NO PAIR FOR CLOSEST LEFT");
+      if (!tried) DealLog("NO PAIR FOR CLOSEST LEFT");
       if (closest) idleSteps = pairCount > pairsBefore ? 0 : idleSteps + 1;
       previous = closest;
     }
@@ -231,7 +243,7 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
       if (!partner->bFree || partner == special) continue;
       const int res = AssignTwoTiles(partner, special);
       if (res < 0) {
-        fLog("specchip assign  res == " + std::to_string(res));
+        DealLog("specchip assign  res == " + std::to_string(res));
         continue;
       }
       takePair(partner, special);
@@ -242,7 +254,7 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
     // A round that took no pair leaves the same board: the next one would
     // pick the same special and fail the same way.
     if (pairCount == 0) {
-      fLog("special tile cannot be uncovered");
+      DealLog("special tile cannot be uncovered");
       break;
     }
   }
@@ -251,17 +263,17 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
     int total = 0;
     for (int n : pairsPerSpecial) total += n;
     movesForGold = total;
-    fLog(" TOTAL = " + std::to_string(total) + " MOVES !");
+    DealLog(" TOTAL = " + std::to_string(total) + " MOVES !");
   }
 
-  fLog("assign what left " + std::to_string(rest.size()));
+  DealLog("assign what left " + std::to_string(rest.size()));
   restList.Refresh();
 
   // Then everything else, pairing free tiles in list order; when no free
   // pair is left, the remaining tiles are paired regardless of blocking.
   CHIPS dropped;
   for (int pass = 0; pass < 2501; ++pass) {
-    fLog(" do while tiles.empty() != true " + std::to_string(pass));
+    DealLog(" do while tiles.empty() != true " + std::to_string(pass));
     int freeCount = 0;
     for (size_t i = 0; i < rest.size(); ++i) {
       if (!rest[i]->bFree) continue;
@@ -271,7 +283,7 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
         ++freeCount;
         const int res = AssignTwoTiles(rest[i], rest[j]);
         if (res < 0) {
-          fLog("specchip assign  res == " + std::to_string(res));
+          DealLog("specchip assign  res == " + std::to_string(res));
           continue;
         }
         takePair(rest[i], rest[j]);
@@ -279,7 +291,7 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
       }
     }
     if (freeCount < 2 && !rest.empty()) {
-      fLog("unresolved tiles left!");
+      DealLog("unresolved tiles left!");
       ++dealUnresolved;
       restList.ForceAllFree();
     }
@@ -295,21 +307,21 @@ void MAHJONG_LAYOUT::BuildPath(bool reshuffle) {
   chips = result;
   ForgetDropped(dropped);
   fSortChips(1, true, nullptr);
-  fLog("altern build path end ////////////// ");
+  DealLog("altern build path end ////////////// ");
 }
 
 bool MAHJONG_LAYOUT::DealClearingOrder(const CHIPS& undealt, const int* counters, size_t settled, CHIPS& result,
                                        CHIPS& dropped, bool reshuffle) {
-  fLog("searching for a clearing order of " + std::to_string(undealt.size()) + " tiles");
+  DealLog("searching for a clearing order of " + std::to_string(undealt.size()) + " tiles");
   DEAL_SEARCH search(undealt);
   if (!search.Find(dealSearchBudget)) {
-    fLog("no clearing order found in " + std::to_string(search.expanded) + " states");
+    DealLog("no clearing order found in " + std::to_string(search.expanded) + " states");
     return false;
   }
   // Faces again from the counters as they were before the stuck deal, so
   // each type still goes to at most two pairs; the draws go on from the
   // generator where the stuck deal left it.
-  std::memcpy(tilescounter, counters, sizeof tilescounter);
+  std::memcpy(Counters(), counters, sizeof(int) * layout_chipset);
   result.resize(settled);
   dealPairs.clear();
   int goldLeft = 0;
@@ -329,7 +341,7 @@ bool MAHJONG_LAYOUT::DealClearingOrder(const CHIPS& undealt, const int* counters
   if (search.leftover) dropped.push_back(search.leftover);
   if (!reshuffle) movesForGold = pairsToGold;
   dealFallback = true;
-  fLog("clearing order found in " + std::to_string(search.expanded) + " states");
+  DealLog("clearing order found in " + std::to_string(search.expanded) + " states");
   return true;
 }
 
@@ -348,20 +360,20 @@ void MAHJONG_LAYOUT::TossChips() {
 }
 
 void MAHJONG_LAYOUT::RedealAfterSlide() {
-  fLog("tosschips start ----------------");
+  DealLog("tosschips start ----------------");
   pendingShuffle = false;
   // The slide-in below lifts every tile above the screen itself, tile by
   // tile; lifting here as well would leave the board a screen too high.
   const size_t before = chips.size();
-  fLog("tosschips build path");
+  DealLog("tosschips build path");
   BuildPath(true);
-  fLog("tosschips check lout");
+  DealLog("tosschips check lout");
   fCheckIsFreeForAll();
   CalcAvailableMoves();
   const size_t after = chips.size();
-  fLog("chips before SHUFFLE: " + std::to_string(before) + " CHIPS AFTER: " + std::to_string(after));
+  DealLog("chips before SHUFFLE: " + std::to_string(before) + " CHIPS AFTER: " + std::to_string(after));
   StartShowLevel();
   if (before != after) {
-    fLog("WARNING :  there was " + std::to_string(before) + " chips but now there's " + std::to_string(after));
+    DealLog("WARNING :  there was " + std::to_string(before) + " chips but now there's " + std::to_string(after));
   }
 }

@@ -1,4 +1,7 @@
 // Sections: construction and files; the step (mouse, keys, buttons); drawing.
+// The layout's thumbnail is drawn in EDITOR_PANEL_THUMBNAIL.cpp, Open's list
+// of files in EDITOR_PANEL_PICKER.cpp, the field for a task's value in
+// EDITOR_PANEL_TASK.cpp.
 #include "editor/EDITOR_PANEL.h"
 
 #include <pugixml.hpp>
@@ -13,6 +16,7 @@
 #include "core/KorLog.h"
 #include "editor/LAYOUT_IMPORT.h"
 #include "font/KC_FONT.h"
+#include "gui/KC_GUI_LINEBOX.h"
 #include "input/KC_INPUT.h"
 #include "render/KC_SPRITE.h"
 
@@ -23,11 +27,13 @@ namespace {
 
 enum BUTTON_ID {
   b_layer_down = 1, b_layer_up, b_left, b_right, b_up, b_down, b_mirror_lr, b_mirror_tb, b_symmetry, b_tool,
-  b_undo, b_redo, b_open, b_save, b_try, b_quit, b_gold_less, b_gold_more, b_task1, b_task2,
+  b_undo, b_redo, b_open, b_save, b_try, b_quit, b_gold_less, b_gold_more, b_task1, b_task2, b_task1_value,
+  b_task2_value,
   b_suit = 100  // + suit index
 };
 
 constexpr float kBarHeight = 34.0f;
+constexpr float kSecondLine = 30.0f;  // the top bar's second line, above the board's frame
 constexpr float kScreenW = 1024.0f;
 constexpr float kScreenH = 768.0f;
 const char* const kSymmetryNames[] = {"Symmetry: off", "Symmetry: L-R", "Symmetry: T-B", "Symmetry: both"};
@@ -42,7 +48,7 @@ EDITOR_TASK fNextTask(const EDITOR_TASK& task) {
 }
 
 std::string fTaskLabel(int which, const EDITOR_TASK& task) {
-  return "T" + std::to_string(which) + " " + (task.type.empty() ? "none" : task.type + " " + task.value);
+  return "T" + std::to_string(which) + " " + (task.type.empty() ? "none" : task.type);
 }
 
 }  // namespace
@@ -57,7 +63,8 @@ EDITOR_PANEL::EDITOR_PANEL(const std::string& tileSet, PLAYER_PROFILE* player, K
       background(backgroundSprite),
       bar(barSprite),
       folder(levels),
-      tryFile((fs::path(levels) / ".try.xml").string()) {
+      tryFile((fs::path(levels) / ".try.xml").string()),
+      difficulty(std::make_unique<EDITOR_DIFFICULTY>()) {
   // The model was made before the tile set set the board's size.
   model = EDITOR_MODEL(_layout_cols, _layout_rows);
   LayoutButtons();
@@ -66,7 +73,14 @@ EDITOR_PANEL::EDITOR_PANEL(const std::string& tileSet, PLAYER_PROFILE* player, K
        std::to_string(_layout_chip_height));
 }
 
-EDITOR_PANEL::~EDITOR_PANEL() = default;
+EDITOR_PANEL::~EDITOR_PANEL() {
+  Stop();
+  ClosePicker();
+  ReleaseTaskField();
+  ReleaseThumbnailTarget();
+}
+
+void EDITOR_PANEL::Stop() { difficulty->Stop(); }
 
 bool EDITOR_PANEL::Open(const std::string& file) {
   EDITOR_LEVEL level;
@@ -114,26 +128,14 @@ bool EDITOR_PANEL::Save() {
   model.MarkSaved();
   status = "saved " + fs::path(path).filename().string() + (verdict.dealable ? "" : " (not dealable: " + verdict.text + ")");
   fLog("editor: " + status);
+  // The level is saved whatever becomes of its picture.
+  const std::string picture = fs::path(path).replace_extension(".png").string();
+  if (WriteThumbnail(picture, why)) {
+    fLog("editor: thumbnail " + fs::path(picture).filename().string());
+  } else {
+    fLog("editor: no thumbnail for " + fs::path(path).filename().string() + ": " + why);
+  }
   return true;
-}
-
-bool EDITOR_PANEL::OpenNext() {
-  std::vector<std::string> files;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.empty() || name[0] == '.') continue;
-    const std::string ext = it->path().extension().string();
-    if (ext == ".xml" || ext == ".layout" || ext == ".map") files.push_back(it->path().string());
-  }
-  std::sort(files.begin(), files.end());
-  if (files.empty()) {
-    status = "no levels in " + folder;
-    return false;
-  }
-  auto next = std::upper_bound(files.begin(), files.end(), path);
-  if (next == files.end()) next = files.begin();
-  return Open(*next);
 }
 
 void EDITOR_PANEL::Resume() {
@@ -166,13 +168,18 @@ void EDITOR_PANEL::LayoutButtons() {
   }
   second.emplace_back("Gold-", b_gold_less);
   second.emplace_back("Gold+", b_gold_more);
-  second.emplace_back(fTaskLabel(1, level.task1), b_task1);
-  second.emplace_back(fTaskLabel(2, level.task2), b_task2);
   second.emplace_back("Open", b_open);
   second.emplace_back("Save", b_save);
   second.emplace_back("Try", b_try);
   second.emplace_back("Quit", b_quit);
   row(kScreenH - kBarHeight + 3.0f, second);
+  // The tasks, each with its value to click and type, on the header's
+  // second line.
+  std::vector<std::pair<std::string, int>> tasks = {{fTaskLabel(1, level.task1), b_task1}};
+  if (!level.task1.type.empty()) tasks.emplace_back(level.task1.value, b_task1_value);
+  tasks.emplace_back(fTaskLabel(2, level.task2), b_task2);
+  if (!level.task2.type.empty()) tasks.emplace_back(level.task2.value, b_task2_value);
+  row(kBarHeight - 2.0f, tasks);
 }
 
 void EDITOR_PANEL::Press(int id) {
@@ -194,7 +201,13 @@ void EDITOR_PANEL::Press(int id) {
     case b_gold_more: model.SetSpecsTotal(level.specsTotal + 1); break;
     case b_task1: model.SetTask(1, fNextTask(level.task1)); break;
     case b_task2: model.SetTask(2, fNextTask(level.task2)); break;
-    case b_open: OpenNext(); break;
+    case b_task1_value:
+    case b_task2_value:
+      for (const BUTTON& b : buttons) {
+        if (b.id == id) OpenTaskField(id == b_task1_value ? 1 : 2, b.x + b.w / 2.0f, b.y + b.h + kBarHeight / 2.0f + 2.0f);
+      }
+      break;
+    case b_open: OpenPicker(); break;
     case b_save: Save(); break;
     case b_try: {
       std::string why;
@@ -205,6 +218,9 @@ void EDITOR_PANEL::Press(int id) {
       } else if (!fWriteEditorLevelFile(tryFile, model.Level(), why)) {
         status = "cannot try: " + why;
       } else {
+        // The level about to load reads the tile set again; the measure,
+        // which reads its geometry, stands still until the editor is back.
+        difficulty->Pause();
         pending = action_try;
       }
       break;
@@ -221,7 +237,7 @@ bool EDITOR_PANEL::MouseCell(int& x, int& y) const {
   if (!KOR::kcINPUT) return false;
   float mx = 0.0f, my = 0.0f;
   KOR::kcINPUT->fGetMousePos(&mx, &my);
-  if (my < kBarHeight || my >= kScreenH - 2 * kBarHeight) return false;
+  if (my < kBarHeight + kSecondLine || my >= kScreenH - 2 * kBarHeight) return false;
   const float halfW = static_cast<float>(_layout_chip_width / 2);
   const float halfH = static_cast<float>(_layout_chip_height / 2);
   if (halfW <= 0.0f || halfH <= 0.0f) return false;
@@ -236,7 +252,13 @@ bool EDITOR_PANEL::MouseCell(int& x, int& y) const {
 EDITOR_PANEL::ACTION EDITOR_PANEL::fUpdate() {
   pending = action_none;
   KOR::KC_INPUT* in = KOR::kcINPUT;
-  if (in) {
+  if (picker.open) {
+    // The list takes the keys and the mouse while it is up, and so does
+    // the task's field.
+    UpdatePicker(in);
+  } else if (taskField) {
+    UpdateTaskField(in);
+  } else if (in) {
     const bool ctrl = in->fKey(17) > 0;
     if (in->fKeyDown(33)) Press(b_layer_up);
     if (in->fKeyDown(34)) Press(b_layer_down);
@@ -247,6 +269,7 @@ EDITOR_PANEL::ACTION EDITOR_PANEL::fUpdate() {
     if (ctrl && in->fKeyDown('Z')) Press(b_undo);
     if (ctrl && in->fKeyDown('Y')) Press(b_redo);
     if (ctrl && in->fKeyDown('S')) Press(b_save);
+    if (ctrl && in->fKeyDown('O')) Press(b_open);
     if (in->fKeyDown(116)) Press(b_try);
     if (!ctrl && in->fKeyDown('M')) Press(b_mirror_lr);
     if (!ctrl && in->fKeyDown('V')) Press(b_mirror_tb);
@@ -293,6 +316,7 @@ void EDITOR_PANEL::Sync() {
     if (chip->type == 42) chip->type = -1;
   }
   verdict = fJudgeLevel(model.Level());
+  difficulty->Submit(model.Level(), model.Revision());
   LayoutButtons();
 }
 
@@ -319,19 +343,15 @@ void EDITOR_PANEL::DrawText(float x, float y, const std::string& text, uint32_t 
   font->fSetHotSpot(kept);
 }
 
-void EDITOR_PANEL::fRender() {
-  if (background) {
-    background->fSetPos(kScreenW / 2.0f, kScreenH / 2.0f, 0.0f);
-    background->fRender();
-  }
-  const int layer = model.Layer();
+void EDITOR_PANEL::DrawLayers(int top, int edited) {
   KOR::KC_SPRITE* bodies[3] = {board->spriteChip.get(), board->spriteSpecial.get(), board->spriteBonus.get()};
-  for (int level = 0; level <= std::min(board->topLevel, layer); ++level) {
+  for (int level = 0; level <= std::min(board->topLevel, top); ++level) {
     // Lower layers faint, the edited one in full; higher layers are hidden.
-    const KOR::KS_COLOR tint = level == layer ? KOR::KS_COLOR(0xFFFFFFFFu) : KOR::KS_COLOR(0x66FFFFFFu);
+    const bool full = edited < 0 || level == edited;
+    const KOR::KS_COLOR tint = full ? KOR::KS_COLOR(0xFFFFFFFFu) : KOR::KS_COLOR(0x66FFFFFFu);
     for (MAHJONG_CHIP* chip : board->chips) {
       if (chip->level != level) continue;
-      if (level == layer) chip->fRenderShadow(board->spriteShadow.get());
+      if (full) chip->fRenderShadow(board->spriteShadow.get());
     }
     for (MAHJONG_CHIP* chip : board->chips) {
       if (chip->level != level) continue;
@@ -343,8 +363,18 @@ void EDITOR_PANEL::fRender() {
       if (body) body->fSetColor(KOR::KS_COLOR(0xFFFFFFFFu));
     }
   }
+}
+
+void EDITOR_PANEL::fRender() {
+  if (background) {
+    background->fSetPos(kScreenW / 2.0f, kScreenH / 2.0f, 0.0f);
+    background->fRender();
+  }
+  const int layer = model.Layer();
+  DrawLayers(layer, layer);
+  KOR::KC_SPRITE* bodies[3] = {board->spriteChip.get(), board->spriteSpecial.get(), board->spriteBonus.get()};
   int x = 0, y = 0;
-  if (MouseCell(x, y) && bodies[0]) {
+  if (!picker.open && MouseCell(x, y) && bodies[0]) {
     const bool fits = tool != 0 || model.Fits(x, y);
     const float halfW = static_cast<float>(_layout_chip_width / 2);
     const float halfH = static_cast<float>(_layout_chip_height / 2);
@@ -356,7 +386,9 @@ void EDITOR_PANEL::fRender() {
     bodies[0]->fSetColor(KOR::KS_COLOR(0xFFFFFFFFu));
   }
 
-  DrawRect(0.0f, 0.0f, kScreenW, kBarHeight, 0xC0000000u);
+  // Two lines: the layout and its verdict, then the tasks and the
+  // difficulty below the verdict.
+  DrawRect(0.0f, 0.0f, kScreenW, kBarHeight + kSecondLine, 0xC0000000u);
   DrawRect(0.0f, kScreenH - 2 * kBarHeight, kScreenW, 2 * kBarHeight, 0xC0000000u);
   const std::string name = path.empty() ? "new layout" : fs::path(path).filename().string();
   const std::string line = name + (model.Modified() ? "*" : "") + "   layer " + std::to_string(layer + 1) + "/" +
@@ -364,9 +396,12 @@ void EDITOR_PANEL::fRender() {
                            (model.Level().specsTotal == 0 ? std::string("all") : std::to_string(model.Level().specsTotal));
   DrawText(8.0f, 8.0f, line, 0xFFFFFFFFu);
   DrawText(560.0f, 8.0f, verdict.text, verdict.dealable ? 0xFF90FF90u : 0xFFFF9090u);
+  DrawText(560.0f, kBarHeight + 2.0f, difficulty->Figure().Text(), 0xFFE0E0E0u);
   if (!status.empty()) DrawText(8.0f, kScreenH - 2 * kBarHeight - 26.0f, status, 0xFFFFE066u);
   for (const BUTTON& b : buttons) {
     DrawRect(b.x, b.y, b.w, b.h, 0xFF3A5A48u);
     DrawText(b.x + 7.0f, b.y + 4.0f, b.label, 0xFFFFFFFFu);
   }
+  RenderTaskField();
+  if (picker.open) RenderPicker();
 }

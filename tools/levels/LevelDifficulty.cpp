@@ -16,9 +16,7 @@
 #include "LevelCheck.h"
 #include "LevelCurve.h"
 #include "LevelResources.h"
-#include "board/BoardGlobals.h"
 #include "board/MAHJONG_LAYOUT.h"
-#include "core/KC_RANDOM.h"
 #include "core/KorGlobals.h"
 #include "datagen/Diagnostics.h"
 #include "datagen/LevelParser.h"
@@ -164,49 +162,8 @@ LEVEL_MEASURE fMeasureOne(const LEVEL_SOURCE& source, int deals, int recover) {
   m.pack = pack;
   m.number = number;
   m.label = "pk" + std::to_string(pack) + "lv" + std::to_string(number);
-  KOR::KC_RANDOM dealer(0);
-  KOR::kcRANDOM = &dealer;
-  for (int seed = 0; seed < deals; ++seed) {
-    MAHJONG_LAYOUT board(false);
-    board.LoadFromXML(source.name, source.doc.get());
-    if (seed == 0) {
-      m.tiles = board.chips.size();
-      for (const auto& [kind, value] : {std::pair{board.task1Kind, board.task1Value}, {board.task2Kind, board.task2Value}}) {
-        if (kind != task_moves) continue;
-        m.movesTask = true;
-        m.movesValue = value;
-      }
-    }
-    // Each deal starts from fresh pair counters, as the check does.
-    std::memset(tilescounter, 0, sizeof(tilescounter));
-    dealer.fSetSeed(static_cast<uint32_t>(seed));
-    board.BuildPath(false);
-    board.fCheckIsFreeForAll();
-    ++m.deals;
-    m.goldMoves += board.movesForGold;
-    const int movesLimit = m.movesValue != 0 ? m.movesValue : board.movesForGold;
-    const DEAL_SNAPSHOT snapshot(board);
-    for (int kind = 0; kind < player_kinds; ++kind) {
-      for (int shuffles = 0; shuffles < 2; ++shuffles) {
-        // Each play has its own streams, so one player's choices never
-        // change another's deal or re-deals.
-        const uint32_t stream = static_cast<uint32_t>(seed) * 2654435761u + static_cast<uint32_t>(kind * 2 + shuffles);
-        KOR::KC_RANDOM choices(stream ^ 0x5bd1e995u);
-        dealer.fSetSeed(stream ^ 0x68e31da4u);
-        const LEVEL_PLAY_RESULT r =
-            fPlayBoard(board, static_cast<LEVEL_PLAYER_KIND>(kind), LEVEL_PLAY_RULES{shuffles != 0, recover}, choices);
-        if (shuffles) {
-          snapshot.Restore(board);
-          m.shufflesUsed[kind] += r.shuffles;
-        }
-        if (!r.won) continue;
-        ++m.wins[kind][shuffles];
-        m.winPairs[kind][shuffles] += r.pairs;
-        if (kind == player_greedy && shuffles && m.movesTask && r.pairs <= movesLimit) ++m.movesMet;
-      }
-    }
-  }
-  KOR::kcRANDOM = nullptr;
+  MAHJONG_LAYOUT board(false);
+  fMeasureLevel(board, source.name, *source.doc, deals, recover, m);
   return m;
 }
 

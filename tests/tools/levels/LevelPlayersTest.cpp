@@ -11,8 +11,8 @@
 
 #include "LevelCurve.h"
 #include "LevelDifficulty.h"
-#include "LevelPlayers.h"
 #include "board/BoardGlobals.h"
+#include "board/LevelPlayers.h"
 #include "core/KC_RANDOM.h"
 #include "core/KorGlobals.h"
 #include "game/board/BoardFixtures.h"

@@ -1,10 +1,9 @@
-#include "LevelPlayers.h"
+#include "board/LevelPlayers.h"
 
 #include <algorithm>
 
 #include "board/BoardFreeRule.h"
 #include "core/KC_RANDOM.h"
-#include "core/KorGlobals.h"
 #include "progress/PLAYER_PROFILE.h"
 
 namespace {
@@ -222,7 +221,7 @@ LEVEL_PLAY_RESULT fPlayBoard(MAHJONG_LAYOUT& board, LEVEL_PLAYER_KIND kind, cons
     if (pair.a < 0) {
       // Stuck. A re-deal of an odd number of tiles would drop one; an even
       // board never has one, but the tool must not lose track of its tiles.
-      if (!rules.shuffles || !bonus.Ready() || !KOR::kcRANDOM || s.aliveCount % 2 != 0) break;
+      if (!rules.shuffles || !bonus.Ready() || !board.Dealer() || s.aliveCount % 2 != 0) break;
       bonus.Use();
       ++result.shuffles;
       for (size_t t = 0; t < s.tiles.size(); ++t) s.tiles[t]->removing = !s.alive[t];

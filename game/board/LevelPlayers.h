@@ -49,8 +49,9 @@ class DEAL_SNAPSHOT {
 };
 
 // Plays the dealt board with one player. Player choices come from
-// `choices`; a re-deal draws from the game's generator (kcRANDOM), which must
-// be set when rules.shuffles is on. The board is changed only by re-deals.
+// `choices`; a re-deal draws from the board's deal generator (its own or
+// kcRANDOM), which must be set when rules.shuffles is on. The board is
+// changed only by re-deals.
 LEVEL_PLAY_RESULT fPlayBoard(MAHJONG_LAYOUT& board, LEVEL_PLAYER_KIND kind, const LEVEL_PLAY_RULES& rules,
                              KOR::KC_RANDOM& choices);
 
