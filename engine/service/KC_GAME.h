@@ -82,6 +82,16 @@ class KC_GAME : public KS_GAME_SERVICE {
   bool fEngineConfigLoad();
   bool fEngineConfigSave();
   std::string fEngineConfigPath() const;
+  // Only the window's size from the settings file, which it neither makes
+  // nor changes; true when one was taken into windowSize.
+  bool fWindowSizeLoad();
+  // A window size from its text in the settings file: (0, 0), the
+  // resolution's, for a missing, unreadable or non-positive one; any other
+  // clamped into the bounds a window may have.
+  static KS_POINT fReadWindowSize(const char* text);
+  // At the end of the run: the window's size into the settings file when
+  // the player changed it.
+  void fWindowSizeKeep();
   void fSetWindowIconFromFile();
 
   static KU_EVENT_ARG ReleaseResource(KU_EVENT_ARG value);
@@ -113,6 +123,7 @@ class KC_GAME : public KS_GAME_SERVICE {
   KC_FRAME_TIMES frameTimes;       // --frame-times: processor time per frame, moments of the run
   std::string frameTimesPath;      // empty: not measured
   bool startFailed = false;        // no window or renderer: nothing may run
+  KS_POINT windowSizeRead;         // windowSize as the settings file gave it at start
 };
 
 }  // namespace KOR

@@ -215,7 +215,7 @@ int KC_SESSION::fFinish() {
 bool KC_SESSION::fWriteShot(KC_RENDER* render, const std::string& path) {
   if (render == nullptr || !render->fHasDevice()) return false;
   IMAGE::KS_IMAGE image;
-  render->fGetDevice().fDrawableSize(image.width, image.height);
+  render->fGetDevice().fBackBufferSize(image.width, image.height);
   if (image.width <= 0 || image.height <= 0) return false;
   if (!render->fReadBackBuffer(0, 0, image.width, image.height, image.pixels)) return false;
   // The screen shows no transparency; what the back buffer keeps in alpha
