@@ -79,6 +79,14 @@ bool KC_RENDER_DEVICE::fEndFrame() {
   m_keeping = false;
   const bool damaged = PLATFORM::fTakeWindowDamage();
   if (kept && m_regionsOn && fUseKeptTarget()) {
+    // A board at rest repeats its frame sixty times a second: the same words
+    // as the picture in the target need no scan to know that nothing changed.
+    if (!damaged && m_lastValid && m_regions.fHasCommitted() && m_stream == m_lastStream) {
+      m_rects.clear();
+      fSubmitKept(nullptr, false);  // the states the next frame starts from
+      ++m_framesReused;
+      return false;
+    }
     const bool scanned = fFindRegions();
     // Exposed or shown again: the target still holds the picture, which is
     // only copied again.

@@ -213,8 +213,9 @@ void KC_GAME::fMark(const std::string& label) {
   }
   const size_t textures = kcRENDER ? kcRENDER->fLiveTextureCount() : 0;
   const size_t targets = kcRENDER ? kcRENDER->fLiveTargetCount() : 0;
+  const size_t textureKb = kcRENDER ? kcRENDER->fLiveTextureBytes() / 1024 : 0;
   frameTimes.fMark(label + " textures=" + std::to_string(textures) + " targets=" + std::to_string(targets) +
-                   " sounds=" + std::to_string(sounds));
+                   " sounds=" + std::to_string(sounds) + " texture_kb=" + std::to_string(textureKb));
 }
 
 bool KC_GAME::timeForUpdate() {
@@ -285,12 +286,30 @@ void KC_GAME::Render() {
   // Minimized or hidden: no frame at all. A fixed-step session draws every
   // frame, since its shots and its Render calls must not depend on the window.
   if (!session.fFixedStep() && kcAPP && !kcAPP->fIsShowing()) return;
+  if (!fDrawWhileResting()) return;
   if (!kcRENDER || kcRENDER->fBeginScene() != 1) return;
   fCountFrame();
   KOR::fRun(_eRender, 0);
   session.fFrameDrawn(kcRENDER);
+  const int64_t presented = kcRENDER->fGetDevice().fFramesPresented();
   kcRENDER->fEndScene();
+  restingFrames = kcRENDER->fGetDevice().fFramesPresented() != presented ? 0 : restingFrames + 1;
   frameTimes.fFrame();
+}
+
+bool KC_GAME::fDrawWhileResting() {
+  // Shots and scripted runs see every frame they ask for.
+  if (session.fFixedStep()) return true;
+  const unsigned long long events = fPumpedEventCount();
+  if (events != eventsAtLastFrame) {
+    eventsAtLastFrame = events;
+    restingFrames = 0;
+  }
+  if (restingFrames < kRestAfter || ++restSkipped >= kRestEvery) {
+    restSkipped = 0;
+    return true;
+  }
+  return false;
 }
 
 void KC_GAME::fResolutionChange(int width, int height, bool fullScreenOn) {

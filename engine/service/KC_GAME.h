@@ -124,6 +124,17 @@ class KC_GAME : public KS_GAME_SERVICE {
   std::string frameTimesPath;      // empty: not measured
   bool startFailed = false;        // no window or renderer: nothing may run
   KS_POINT windowSizeRead;         // windowSize as the settings file gave it at start
+  // At rest (kRestAfter frames in a row equal to the picture shown, and no
+  // input since) a live session draws one pass in kRestEvery: a board whose
+  // only change is its clock then costs a sixth of the frames. Input brings
+  // the full rate back at once, anything else within kRestEvery passes.
+  static constexpr int kRestAfter = 6;
+  static constexpr int kRestEvery = 6;
+  int restingFrames = 0;           // frames in a row the renderer found unchanged
+  int restSkipped = 0;             // passes left undrawn since the last frame at rest
+  unsigned long long eventsAtLastFrame = 0;
+  // Whether this pass draws; false while resting between drawn passes.
+  bool fDrawWhileResting();
 };
 
 }  // namespace KOR
