@@ -8,9 +8,11 @@
 //                 Counter draws = the renderer's batches (draw calls) per
 //                 frame.
 //   UpdateStep    fUpdate alone, per step, on the full board.
-//   LevelFrame/regions:R  wall time of one whole frame (update, drawing,
-//                 the GL driver finishing it) while a pair flies, drawn by
-//                 changed regions (R=1) or whole (R=0); region_kpx is the
+//   LevelFrame/regions:R/window1920:W  wall time of one whole frame
+//                 (update, drawing, the GL driver finishing it) while a pair
+//                 flies, drawn by changed regions (R=1) or whole (R=0), in
+//                 the usual 1024 x 768 window (W=0) or one of 1920 x 1080
+//                 that shows the picture scaled (W=1); region_kpx is the
 //                 redrawn area per frame in thousands of pixels.
 //   FindRegions   the cost of finding the changed regions of one such frame
 //                 (reading its kept words into cells and merging them).
@@ -62,8 +64,9 @@ struct LEVEL {
   KC_FONT* font = nullptr;
   KC_SPRITE* points = nullptr;
 
-  bool open(std::string& why) {
-    window = KC_RENDER_DEVICE::fCreateHiddenWindow(1024, 768);
+  // The window may be larger than the picture: it then shows it scaled.
+  bool open(std::string& why, int windowWidth = 1024, int windowHeight = 768) {
+    window = KC_RENDER_DEVICE::fCreateHiddenWindow(windowWidth, windowHeight);
     if (!window) return why = "no GL device: run under xvfb-run", false;
     render = new KC_RENDER();
     if (render->fInit(window, 0.1f, 0.0f) != 1) return why = "no GL context", false;
@@ -179,7 +182,8 @@ BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 static void BM_LevelFrame(benchmark::State& state) {
   LEVEL level;
   std::string why;
-  if (!level.open(why)) {
+  const bool wide = state.range(1) != 0;
+  if (!level.open(why, wide ? 1920 : 1024, wide ? 1080 : 768)) {
     state.SkipWithError(why.c_str());
     return;
   }
@@ -212,7 +216,15 @@ static void BM_LevelFrame(benchmark::State& state) {
   }
   state.counters["region_kpx"] = frames ? static_cast<double>(pixels) / static_cast<double>(frames) / 1000.0 : 0.0;
 }
-BENCHMARK(BM_LevelFrame)->ArgName("regions")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+BENCHMARK(BM_LevelFrame)
+    ->ArgNames({"regions", "window1920"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->UseRealTime();
 
 static void BM_FindRegions(benchmark::State& state) {
   LEVEL level;

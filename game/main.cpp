@@ -369,6 +369,9 @@ KU_EVENT_ARG EntryPointer(KU_EVENT_ARG) {
   _eFocusGain = fCreateEvent(&FocusGet, nullptr, 0);
   _eFocusLost = fCreateEvent(&FocusLost, nullptr, 0);
   _eCloseGame = fCreateEvent(&CloseMahjongWindow, nullptr, 0);
+  // The engine's settings (the window's size) sit under the maker's folder,
+  // beside the player's saves.
+  kcGAME->fCompanyNameSet("Quillbeam");
   kcGAME->fInitialise("Ivory Garden Tiles");
   kcGAME->fRun();
   // The editor's background measure must not outlive the game's services.

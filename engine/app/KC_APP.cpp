@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "core/KorLog.h"
+#include "math/KS_LETTERBOX.h"
 #include "platform/Platform.h"
 #include "platform/PlatformEvents.h"
 #include "platform/PlatformKeys.h"
@@ -45,6 +46,7 @@ int KC_APP::fInit(const char* title) {
   fLog(window ? "Window created\n===========================" : " Window create error ");
   // Nothing could be shown: the caller stops instead of running unseen.
   if (window == nullptr) return 0;
+  PLATFORM::fSetWindowMinimumSize(window, kMinClientWidth, kMinClientHeight);
 
   ApplyStyle();
   fResizeWindow(width, height, fullScreen, desktopResolution);
@@ -108,6 +110,14 @@ void KC_APP::fStyleMinimize(bool on) {
 }
 
 void KC_APP::fResizeWindow(int newWidth, int newHeight, bool fullScreenOn, bool desktopResolutionOn) {
+  // Leaving the window for full screen: the size the player gave it comes
+  // back with the window.
+  int leftWidth = 0, leftHeight = 0;
+  if (!fullScreen && fullScreenOn && window != nullptr && PLATFORM::fWindowClientSize(window, leftWidth, leftHeight) &&
+      leftWidth > 0 && leftHeight > 0) {
+    windowedWidth = leftWidth;
+    windowedHeight = leftHeight;
+  }
   width = newWidth;
   height = newHeight;
   fullScreen = fullScreenOn;
@@ -120,12 +130,14 @@ void KC_APP::fResizeWindow(int newWidth, int newHeight, bool fullScreenOn, bool 
   } else {
     ApplyStyle();
     PLATFORM::fSetWindowFullScreen(window, false);
-    PLATFORM::fSetWindowClientSize(window, width, height);
+    int clientWidth = 0, clientHeight = 0;
+    fWindowedSize(clientWidth, clientHeight);
+    PLATFORM::fSetWindowClientSize(window, clientWidth, clientHeight);
     // Shown before measuring: the window manager reports the frame only
     // for a mapped window.
     PLATFORM::fShowWindow(window);
     int outerWidth = 0, outerHeight = 0;
-    getRealWindowSize(width, height, &outerWidth, &outerHeight);
+    getRealWindowSize(clientWidth, clientHeight, &outerWidth, &outerHeight);
     int left = 0, top = 0, right = 0, bottom = 0;
     if (style & (STYLE_CAPTION | STYLE_THICKFRAME)) PLATFORM::fWindowBorders(window, left, top, right, bottom);
     // The outer window is centred; the platform places the client area.
@@ -152,6 +164,19 @@ void KC_APP::updateStretch() {
                       (dh - static_cast<float>(height) * scale) / 2.0f);
 }
 
+void KC_APP::fWindowedSize(int& outWidth, int& outHeight) const {
+  outWidth = width;
+  outHeight = height;
+  if (windowedWidth <= 0 || windowedHeight <= 0) return;
+  outWidth = std::clamp(windowedWidth, kMinClientWidth, kMaxClientSide);
+  outHeight = std::clamp(windowedHeight, kMinClientHeight, kMaxClientSide);
+  // Remembered on a larger screen than this one: the window still fits.
+  if (desktopWidth > 0 && desktopHeight > 0) {
+    outWidth = std::min(outWidth, std::max(desktopWidth, kMinClientWidth));
+    outHeight = std::min(outHeight, std::max(desktopHeight, kMinClientHeight));
+  }
+}
+
 void KC_APP::fSetWindowName(const char* title) { PLATFORM::fSetWindowTitle(window, title ? title : ""); }
 
 bool KC_APP::fSetIcon(const void* pngBytes, size_t size) { return PLATFORM::fSetWindowIcon(window, pngBytes, size); }
@@ -165,7 +190,16 @@ KS_POINT unscaled(const KS_POINT& client, float scale, const KS_VECTOR2& offset)
 
 KS_POINT* KC_APP::fClientToLogical(const KS_POINT& client, KS_POINT* out) const {
   if (!out) return nullptr;
-  *out = (fullScreen && desktopResolution && scale > 0.0f) ? unscaled(client, scale, offset) : client;
+  if (fullScreen) {
+    *out = (desktopResolution && scale > 0.0f) ? unscaled(client, scale, offset) : client;
+    return out;
+  }
+  int clientWidth = 0, clientHeight = 0;
+  if (!PLATFORM::fWindowClientSize(window, clientWidth, clientHeight)) {
+    *out = client;
+    return out;
+  }
+  *out = KS_LETTERBOX::fFit(width, height, clientWidth, clientHeight).fToPicture(client);
   return out;
 }
 

@@ -27,6 +27,11 @@ class KC_APP {
   static constexpr uint32_t STYLE_OVERLAPPEDWINDOW =
       STYLE_CAPTION | STYLE_SYSMENU | STYLE_THICKFRAME | STYLE_MINIMIZEBOX | STYLE_MAXIMIZEBOX;
   static constexpr uint32_t EXSTYLE_TOPMOST = 1u << 0;
+  // Bounds of a window the player sizes: smaller shows nothing readable,
+  // larger is no screen.
+  static constexpr int kMinClientWidth = 320;
+  static constexpr int kMinClientHeight = 240;
+  static constexpr int kMaxClientSide = 16384;
 
   KC_APP();
   ~KC_APP();
@@ -56,7 +61,13 @@ class KC_APP {
   // Same, but scales whenever full screen is on.
   KS_POINT fGetLogicalPos(const KS_POINT& screen);
   // The scaling half of the mapping, for points already in client coordinates.
+  // A window whose client area is not the logical size shows the logical
+  // picture scaled to fit with bars (KS_LETTERBOX, as the renderer copies it).
   KS_POINT* fClientToLogical(const KS_POINT& client, KS_POINT* out) const;
+  // The client size a window gets in windowed mode: the one it had when it
+  // left windowed mode or the one remembered from the last run, clamped to
+  // the bounds above and the desktop; the logical size when none is known.
+  void fWindowedSize(int& outWidth, int& outHeight) const;
   // Moves the system cursor to a screen (desktop) point.
   void fSetCursorPos(int x, int y);
 
@@ -94,6 +105,8 @@ class KC_APP {
   float scale = 1.0f;                  // full screen: logical to screen pixels; default 1
   KS_VECTOR2 offset;                   // full screen: screen position of the logical origin; default (0, 0)
   bool desktopResolution = false;      // second flag of fResizeWindow; default false
+  int windowedWidth = 0;               // client size the player gave the window; 0: the logical size
+  int windowedHeight = 0;              // as windowedWidth
 };
 
 }  // namespace KOR

@@ -12,7 +12,10 @@ namespace {
 KF_PUMP_OBSERVER s_observer = nullptr;
 void* s_observerContext = nullptr;
 bool s_liveIgnored = false;
+unsigned long long s_pumped = 0;
 }  // namespace
+
+unsigned long long fPumpedEventCount() { return s_pumped; }
 
 void fSetPumpObserver(KF_PUMP_OBSERVER observer, void* context) {
   s_observer = observer;
@@ -61,6 +64,7 @@ int KWndProc(KC_INPUT* input, KC_APP* app) {
       default:
         break;
     }
+    ++s_pumped;
     if (s_observer) s_observer(event, s_observerContext);
     KWndProccess(event);
   }

@@ -26,6 +26,10 @@ int KWndProc(KC_INPUT* input, KC_APP* app);
 typedef void (*KF_PUMP_OBSERVER)(const PLATFORM::WindowEvent& event, void* context);
 void fSetPumpObserver(KF_PUMP_OBSERVER observer, void* context);
 
+// How many events the pump has handed on since the program started: the
+// main loop tells from it whether anything arrived between two frames.
+unsigned long long fPumpedEventCount();
+
 // While set, only injected events (and close requests) reach the input.
 void fSetLiveInputIgnored(bool ignored);
 bool fIsLiveInputIgnored();

@@ -133,6 +133,10 @@ void fSetWindowClientSize(void* window, int width, int height) {
   if (window && width > 0 && height > 0) SDL_SetWindowSize(asWindow(window), width, height);
 }
 
+void fSetWindowMinimumSize(void* window, int width, int height) {
+  if (window && width > 0 && height > 0) SDL_SetWindowMinimumSize(asWindow(window), width, height);
+}
+
 bool fWindowClientSize(void* window, int& width, int& height) {
   width = height = 0;
   if (!window) return false;

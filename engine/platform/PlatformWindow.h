@@ -35,6 +35,8 @@ bool fWindowBorders(void* window, int& left, int& top, int& right, int& bottom);
 // Full screen over the whole desktop without changing the display mode.
 void fSetWindowFullScreen(void* window, bool on);
 void fSetWindowClientSize(void* window, int width, int height);
+// The smallest client area the player can size the window to.
+void fSetWindowMinimumSize(void* window, int width, int height);
 bool fWindowClientSize(void* window, int& width, int& height);
 // Positions are those of the client area's top-left corner on the desktop.
 void fSetWindowPosition(void* window, int x, int y);

@@ -115,6 +115,7 @@ void KC_RENDER::fResolutionChange(int width, int height, bool fullScreen, bool d
     m_outputH = m_backBufferH = dh;
   }
   updateStretch();  // also kept right while no device exists
+  m_device.fSetFrameSize(m_backBufferW, m_backBufferH);
   resetDevice();
 }
 

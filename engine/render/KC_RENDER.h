@@ -131,6 +131,9 @@ class KC_RENDER {
   // Textures and render targets alive now (a leak shows as growth over a run).
   size_t fLiveTextureCount() const { return m_textures.size(); }
   size_t fLiveTargetCount() const { return m_targets.size(); }
+  // Bytes of pixels the driver holds for them (4 a pixel; a target's depth
+  // and stencil buffer counted as 4 more).
+  size_t fLiveTextureBytes() const;
   int fGetDrawCount() const { return m_drawCount; }
   int fGetBatchCount() const { return m_batchCount; }
   int fGetStateChangeCount() const { return m_stateChangeCount; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/KorLog.h"
+#include "math/KS_LETTERBOX.h"
 #include "render/KorImage.h"
 
 // Sections: shaders | context and window | buffers and drawing |
@@ -256,6 +257,20 @@ bool KC_RENDER_DEVICE::fSetSwapInterval(int interval) {
 void KC_RENDER_DEVICE::fDrawableSize(int& width, int& height) const {
   width = height = 0;
   if (m_window != nullptr) SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &width, &height);
+}
+
+void KC_RENDER_DEVICE::fSetFrameSize(int width, int height) {
+  m_frameWidth = width > 0 && height > 0 ? width : 0;
+  m_frameHeight = width > 0 && height > 0 ? height : 0;
+}
+
+void KC_RENDER_DEVICE::fBackBufferSize(int& width, int& height) const {
+  if (m_keptUsable && m_frameWidth > 0) {
+    width = m_frameWidth;
+    height = m_frameHeight;
+    return;
+  }
+  fDrawableSize(width, height);
 }
 
 bool KC_RENDER_DEVICE::fDesktopSize(int& width, int& height) const {
@@ -711,17 +726,30 @@ void KC_RENDER_DEVICE::fBindBackBuffer() {
   if (m_keeping) {
     int width = 0;
     int height = 0;
-    fDrawableSize(width, height);
+    fBackBufferSize(width, height);
     return fKeep(kOpBackBuffer, {static_cast<uint32_t>(width), static_cast<uint32_t>(height)});
   }
   if (m_context == nullptr) return;
-  const uint32_t framebuffer = fUseKeptTarget() ? m_keptFramebuffer : 0u;
+  const bool kept = fUseKeptTarget();
+  const uint32_t framebuffer = kept ? m_keptFramebuffer : 0u;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   m_boundFramebuffer = framebuffer;
   int width = 0;
   int height = 0;
-  fDrawableSize(width, height);
-  glViewport(0, 0, width, height);
+  fBackBufferSize(width, height);
+  if (kept || m_frameWidth <= 0) {
+    glViewport(0, 0, width, height);
+  } else {
+    // No target to scale from: the window's own buffer is drawn in the
+    // place the copy would have put the picture.
+    int drawableW = 0;
+    int drawableH = 0;
+    fDrawableSize(drawableW, drawableH);
+    const KS_LETTERBOX box = KS_LETTERBOX::fFit(m_frameWidth, m_frameHeight, drawableW, drawableH);
+    glViewport(box.x, drawableH - box.y - box.h, box.w, box.h);
+    width = m_frameWidth;
+    height = m_frameHeight;
+  }
   m_viewportWidth = width > 0 ? width : 1;
   m_viewportHeight = height > 0 ? height : 1;
   m_targetBound = false;
@@ -754,7 +782,7 @@ bool KC_RENDER_DEVICE::fReadBackBuffer(int x, int y, int width, int height, std:
   if (m_context == nullptr || width <= 0 || height <= 0) return false;
   int drawableW = 0;
   int drawableH = 0;
-  fDrawableSize(drawableW, drawableH);
+  fBackBufferSize(drawableW, drawableH);
   if (x < 0 || y < 0 || x + width > drawableW || y + height > drawableH) return false;
   out.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   fDrainErrors();
@@ -768,6 +796,28 @@ bool KC_RENDER_DEVICE::fReadBackBuffer(int x, int y, int width, int height, std:
   }
   // GL counts rows from the bottom; the engine's pictures are top first.
   glReadPixels(x, drawableH - y - height, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_boundFramebuffer);
+  if (glGetError() != GL_NO_ERROR) {
+    out.clear();
+    return false;
+  }
+  IMAGE::fFlipRows(out.data(), width, height);
+  return true;
+}
+
+bool KC_RENDER_DEVICE::fReadWindow(std::vector<uint8_t>& out, int& width, int& height) {
+  if (m_keeping) fSpill();
+  out.clear();
+  fDrawableSize(width, height);
+  if (m_context == nullptr || width <= 0 || height <= 0) return false;
+  out.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  fDrainErrors();
+  // A front buffer cannot be read everywhere (not at all on the software
+  // rasteriser): the copy that made it is made again, into the back buffer.
+  if (fUseKeptTarget()) fCopyKeptTarget();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_boundFramebuffer);
   if (glGetError() != GL_NO_ERROR) {
     out.clear();

@@ -51,6 +51,14 @@ class KC_RENDER_DEVICE {
   // driver refuses.
   bool fSetSwapInterval(int interval);
   void fDrawableSize(int& width, int& height) const;
+  // The size of the picture the renderer draws (its logical size, or the
+  // desktop's in full screen); 0 follows the drawable. A window of another
+  // size shows the picture scaled to fit, with bars, copied from the kept
+  // target, so drawing costs the same at any window size.
+  void fSetFrameSize(int width, int height);
+  // What the back buffer holds and shots read: the frame size where the
+  // kept target carries the picture, else the drawable's.
+  void fBackBufferSize(int& width, int& height) const;
   // Desktop size of the display the window is on; false when unknown.
   bool fDesktopSize(int& width, int& height) const;
   void fDisplayModes(std::vector<KS_MODE>& out) const;
@@ -145,6 +153,9 @@ class KC_RENDER_DEVICE {
   // --- read-back ----------------------------------------------------------
   // A rectangle of the back buffer, rows top first, engine layout.
   bool fReadBackBuffer(int x, int y, int width, int height, std::vector<uint8_t>& out);
+  // What the last present put in the window (the drawable's size, bars
+  // included), rows top first, engine layout.
+  bool fReadWindow(std::vector<uint8_t>& out, int& width, int& height);
   // Completes every queued GL command (tests use it to read settled pixels).
   void fFinish();
 
@@ -198,6 +209,8 @@ class KC_RENDER_DEVICE {
   uint32_t m_keptDepth = 0;
   int m_keptWidth = 0;
   int m_keptHeight = 0;
+  int m_frameWidth = 0;             // asked for by fSetFrameSize; 0: the drawable's
+  int m_frameHeight = 0;
   bool m_keptAlpha = false;         // the window's buffer keeps alpha
   // The states as last set on the device, written at the start of a kept
   // frame so that it can be run more than once and compared on its own.

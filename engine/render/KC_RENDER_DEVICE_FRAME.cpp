@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "core/KorLog.h"
+#include "math/KS_LETTERBOX.h"
 #include "platform/PlatformEvents.h"
 #include "render/KC_RENDER_DEVICE.h"
 
@@ -78,6 +79,14 @@ bool KC_RENDER_DEVICE::fEndFrame() {
   m_keeping = false;
   const bool damaged = PLATFORM::fTakeWindowDamage();
   if (kept && m_regionsOn && fUseKeptTarget()) {
+    // A board at rest repeats its frame sixty times a second: the same words
+    // as the picture in the target need no scan to know that nothing changed.
+    if (!damaged && m_lastValid && m_regions.fHasCommitted() && m_stream == m_lastStream) {
+      m_rects.clear();
+      fSubmitKept(nullptr, false);  // the states the next frame starts from
+      ++m_framesReused;
+      return false;
+    }
     const bool scanned = fFindRegions();
     // Exposed or shown again: the target still holds the picture, which is
     // only copied again.
@@ -245,9 +254,9 @@ void KC_RENDER_DEVICE::fSetChangedRegions(bool on) {
 
 bool KC_RENDER_DEVICE::fUseKeptTarget() {
   if (!m_keptUsable || m_context == nullptr) return false;
-  int width = 0;
-  int height = 0;
-  fDrawableSize(width, height);
+  int width = m_frameWidth;
+  int height = m_frameHeight;
+  if (width <= 0) fDrawableSize(width, height);
   if (width <= 0 || height <= 0) return false;
   if (m_keptFramebuffer != 0 && width == m_keptWidth && height == m_keptHeight) return true;
   fReleaseKeptTarget();
@@ -299,11 +308,24 @@ void KC_RENDER_DEVICE::fReleaseKeptTarget() {
 }
 
 void KC_RENDER_DEVICE::fCopyKeptTarget() {
+  int drawableW = 0;
+  int drawableH = 0;
+  fDrawableSize(drawableW, drawableH);
+  const KS_LETTERBOX box = KS_LETTERBOX::fFit(m_keptWidth, m_keptHeight, drawableW, drawableH);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_keptFramebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, m_keptWidth, m_keptHeight, 0, 0, m_keptWidth, m_keptHeight, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  const bool exact = box.fIdentity() && drawableW == m_keptWidth && drawableH == m_keptHeight;
+  if (!exact) {
+    // The bars: whatever the window showed before it was resized must go.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  // GL counts rows from the bottom.
+  const int bottom = drawableH - box.y - box.h;
+  glBlitFramebuffer(0, 0, m_keptWidth, m_keptHeight, box.x, bottom, box.x + box.w, bottom + box.h,
+                    GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, m_boundFramebuffer);
 }
 

@@ -55,6 +55,14 @@ KS_TEXTURE* KC_RENDER::fTextureLoadMemory(const void* address, size_t size, cons
   return nullptr;
 }
 
+size_t KC_RENDER::fLiveTextureBytes() const {
+  size_t bytes = 0;
+  for (const auto& entry : m_textures) bytes += fPixelBytes(entry.second);
+  for (const auto& entry : m_targets)
+    bytes += static_cast<size_t>(entry.second->width) * static_cast<size_t>(entry.second->height) * 8;
+  return bytes;
+}
+
 void KC_RENDER::fTextureRelease(KS_TEXTURE* texture) {
   if (texture == nullptr || texture == m_defaultTexture) return;
   auto found = m_textures.find(texture->texture);

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -21,6 +22,7 @@
 #include "input/KC_INPUT.h"
 #include "input/KWndProc.h"
 #include "platform/Platform.h"
+#include "platform/PlatformWindow.h"
 #include "render/KC_RENDER.h"
 #include "resources/KC_RESOURCE_LOADER.h"
 
@@ -32,6 +34,8 @@ namespace {
 constexpr uint32_t kSoundRoundPauseMs = 10;
 // A window icon is a few KiB; a file far larger is no icon.
 constexpr uint64_t kMaxIconBytes = 4u * 1024u * 1024u;
+// The settings file holds one element.
+constexpr uint64_t kMaxSettingsBytes = 64u * 1024u;
 }  // namespace
 
 KC_GAME::KC_GAME() : sleepFn(&PLATFORM::fSleep) {
@@ -121,6 +125,14 @@ int KC_GAME::fInitialise(const char* name) {
   kcAPP = new KC_APP();
   kcAPP->width = resolution.x;
   kcAPP->height = resolution.y;
+  // A desktop window: sized and maximized at will, the picture scaled to
+  // fit, and back at the player's size on the next start.
+  kcAPP->resize = true;
+  kcAPP->maximize = true;
+  fWindowSizeLoad();
+  windowSizeRead = windowSize;
+  kcAPP->windowedWidth = windowSize.x;
+  kcAPP->windowedHeight = windowSize.y;
   if (kcAPP->fInit(gameName.c_str()) != 1) return fStartUpFailed("Window creation error");
   fLog("Window initialised");
   frameTimes.fMark("window");
@@ -185,6 +197,7 @@ void KC_GAME::fRun() {
   }
   const int status = session.fFinish();
   if (status != 0) _siExitStatus = status;
+  fWindowSizeKeep();
   fMark("end");
   frameTimes.fClose();
 }
@@ -200,8 +213,9 @@ void KC_GAME::fMark(const std::string& label) {
   }
   const size_t textures = kcRENDER ? kcRENDER->fLiveTextureCount() : 0;
   const size_t targets = kcRENDER ? kcRENDER->fLiveTargetCount() : 0;
+  const size_t textureKb = kcRENDER ? kcRENDER->fLiveTextureBytes() / 1024 : 0;
   frameTimes.fMark(label + " textures=" + std::to_string(textures) + " targets=" + std::to_string(targets) +
-                   " sounds=" + std::to_string(sounds));
+                   " sounds=" + std::to_string(sounds) + " texture_kb=" + std::to_string(textureKb));
 }
 
 bool KC_GAME::timeForUpdate() {
@@ -272,12 +286,30 @@ void KC_GAME::Render() {
   // Minimized or hidden: no frame at all. A fixed-step session draws every
   // frame, since its shots and its Render calls must not depend on the window.
   if (!session.fFixedStep() && kcAPP && !kcAPP->fIsShowing()) return;
+  if (!fDrawWhileResting()) return;
   if (!kcRENDER || kcRENDER->fBeginScene() != 1) return;
   fCountFrame();
   KOR::fRun(_eRender, 0);
   session.fFrameDrawn(kcRENDER);
+  const int64_t presented = kcRENDER->fGetDevice().fFramesPresented();
   kcRENDER->fEndScene();
+  restingFrames = kcRENDER->fGetDevice().fFramesPresented() != presented ? 0 : restingFrames + 1;
   frameTimes.fFrame();
+}
+
+bool KC_GAME::fDrawWhileResting() {
+  // Shots and scripted runs see every frame they ask for.
+  if (session.fFixedStep()) return true;
+  const unsigned long long events = fPumpedEventCount();
+  if (events != eventsAtLastFrame) {
+    eventsAtLastFrame = events;
+    restingFrames = 0;
+  }
+  if (restingFrames < kRestAfter || ++restSkipped >= kRestEvery) {
+    restSkipped = 0;
+    return true;
+  }
+  return false;
 }
 
 void KC_GAME::fResolutionChange(int width, int height, bool fullScreenOn) {
@@ -392,6 +424,7 @@ bool KC_GAME::fEngineConfigSave() {
   node.append_attribute("game_name") = gameName.c_str();
   node.append_attribute("company_name") = companyName.c_str();
   node.append_attribute("resolution") = resolution.c_str();
+  if (windowSize.x > 0 && windowSize.y > 0) node.append_attribute("window_size") = windowSize.c_str();
   // Replaced whole, as the save file is: a kill mid-write must not leave a
   // cut file that every later start would fail to read.
   std::ostringstream text;
@@ -415,7 +448,47 @@ bool KC_GAME::fEngineConfigLoad() {
   gameName = node.attribute("game_name").as_string(gameName.c_str());
   companyName = node.attribute("company_name").as_string(companyName.c_str());
   if (pugi::xml_attribute res = node.attribute("resolution")) resolution.by_str(res.as_string());
+  windowSize = fReadWindowSize(node.attribute("window_size").as_string());
   return true;
+}
+
+KS_POINT KC_GAME::fReadWindowSize(const char* text) {
+  KS_POINT size(0, 0);
+  size.by_str(text);
+  if (size.x <= 0 || size.y <= 0) return KS_POINT(0, 0);
+  return KS_POINT(std::clamp(size.x, KC_APP::kMinClientWidth, KC_APP::kMaxClientSide),
+                  std::clamp(size.y, KC_APP::kMinClientHeight, KC_APP::kMaxClientSide));
+}
+
+bool KC_GAME::fWindowSizeLoad() {
+  const std::string folder = fEngineConfigPath();
+  if (folder.empty()) return false;
+  const std::string file = folder + "/config.xml";
+  // Only a regular file of a sensible size is read: a named pipe would
+  // block the start, a huge file is no settings file.
+  std::string bytes;
+  if (PLATFORM::fReadFile(file, kMaxSettingsBytes, true, bytes) != PLATFORM::ReadFile::Done) return false;
+  pugi::xml_document doc;
+  if (!doc.load_buffer(bytes.data(), bytes.size())) {
+    fLog("window size: " + file + " is not readable XML; the window takes its usual size");
+    return false;
+  }
+  windowSize = fReadWindowSize(doc.first_child().attribute("window_size").as_string());
+  return windowSize.x > 0;
+}
+
+void KC_GAME::fWindowSizeKeep() {
+  if (kcAPP == nullptr || kcAPP->fGetWindow() == nullptr) return;
+  int width = kcAPP->windowedWidth;
+  int height = kcAPP->windowedHeight;
+  if (!kcAPP->fullScreen) PLATFORM::fWindowClientSize(kcAPP->fGetWindow(), width, height);
+  if (width <= 0 || height <= 0) return;
+  windowSize = KS_POINT(width, height);
+  // A window left as the last run had it, or as it always starts, leaves
+  // the settings file alone.
+  const KS_POINT usual = windowSizeRead.x > 0 ? windowSizeRead : resolution;
+  if (windowSize == usual) return;
+  if (!fEngineConfigSave()) fLog("window size not kept: the settings file could not be written");
 }
 
 uint32_t KC_GAME::updateSnd(void*) {

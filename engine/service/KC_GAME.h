@@ -82,6 +82,16 @@ class KC_GAME : public KS_GAME_SERVICE {
   bool fEngineConfigLoad();
   bool fEngineConfigSave();
   std::string fEngineConfigPath() const;
+  // Only the window's size from the settings file, which it neither makes
+  // nor changes; true when one was taken into windowSize.
+  bool fWindowSizeLoad();
+  // A window size from its text in the settings file: (0, 0), the
+  // resolution's, for a missing, unreadable or non-positive one; any other
+  // clamped into the bounds a window may have.
+  static KS_POINT fReadWindowSize(const char* text);
+  // At the end of the run: the window's size into the settings file when
+  // the player changed it.
+  void fWindowSizeKeep();
   void fSetWindowIconFromFile();
 
   static KU_EVENT_ARG ReleaseResource(KU_EVENT_ARG value);
@@ -113,6 +123,18 @@ class KC_GAME : public KS_GAME_SERVICE {
   KC_FRAME_TIMES frameTimes;       // --frame-times: processor time per frame, moments of the run
   std::string frameTimesPath;      // empty: not measured
   bool startFailed = false;        // no window or renderer: nothing may run
+  KS_POINT windowSizeRead;         // windowSize as the settings file gave it at start
+  // At rest (kRestAfter frames in a row equal to the picture shown, and no
+  // input since) a live session draws one pass in kRestEvery: a board whose
+  // only change is its clock then costs a sixth of the frames. Input brings
+  // the full rate back at once, anything else within kRestEvery passes.
+  static constexpr int kRestAfter = 6;
+  static constexpr int kRestEvery = 6;
+  int restingFrames = 0;           // frames in a row the renderer found unchanged
+  int restSkipped = 0;             // passes left undrawn since the last frame at rest
+  unsigned long long eventsAtLastFrame = 0;
+  // Whether this pass draws; false while resting between drawn passes.
+  bool fDrawWhileResting();
 };
 
 }  // namespace KOR

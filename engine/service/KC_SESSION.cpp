@@ -73,21 +73,28 @@ void KC_SESSION::fAddOptions(KC_COMMAND_LINE& commandLine) {
                      m_fixedStep = true;
                      return {};
                    });
+  const auto shotOption = [this](bool window) {
+    return [this, window](const std::string& value) -> std::string {
+      const size_t colon = value.find(':');
+      long long step = 0;
+      if (colon == std::string::npos ||
+          !KC_COMMAND_LINE::fWholeNumber(value.substr(0, colon), 0, KC_INPUT_LOG::kMaxStep, step) ||
+          !endsWithPng(value.substr(colon + 1)))
+        return "'" + value + "' is not STEP:FILE.png";
+      KS_SHOT shot;
+      shot.step = step;
+      shot.path = fromLaunchDirectory(value.substr(colon + 1));
+      shot.window = window;
+      m_shots.push_back(shot);
+      return {};
+    };
+  };
   commandLine.fAdd("--shot", "STEP:FILE.png", "write the frame drawn after update step STEP to FILE.png (repeatable)",
-                   [this](const std::string& value) -> std::string {
-                     const size_t colon = value.find(':');
-                     long long step = 0;
-                     if (colon == std::string::npos ||
-                         !KC_COMMAND_LINE::fWholeNumber(value.substr(0, colon), 0, KC_INPUT_LOG::kMaxStep, step) ||
-                         !endsWithPng(value.substr(colon + 1)))
-                       return "'" + value + "' is not STEP:FILE.png";
-                     KS_SHOT shot;
-                     shot.step = step;
-                     shot.path = fromLaunchDirectory(value.substr(colon + 1));
-                     m_shots.push_back(shot);
-                     return {};
-                   },
-                   true);
+                   shotOption(false), true);
+  commandLine.fAdd("--window-shot", "STEP:FILE.png",
+                   "write the window as it shows the frame drawn after update step STEP (scaled to the window's "
+                   "size, with its bars) to FILE.png (repeatable)",
+                   shotOption(true), true);
   commandLine.fAdd("--exit-after", "STEP", "close the game after update step STEP, as the window's close button does",
                    [this](const std::string& value) -> std::string {
                      long long step = 0;
@@ -187,7 +194,7 @@ void KC_SESSION::fFrameDrawn(KC_RENDER* render) {
   for (KS_SHOT& shot : m_shots) {
     if (shot.taken || shot.step > lastStep) continue;
     shot.taken = true;
-    if (!fWriteShot(render, shot.path)) {
+    if (!fWriteShot(render, shot.path, shot.window)) {
       m_shotFailed = true;
       std::cerr << "ivory-garden: " << shot.path << ": cannot write the shot of step " << shot.step << "\n";
     } else {
@@ -212,12 +219,17 @@ int KC_SESSION::fFinish() {
 
 // --- shots --------------------------------------------------------------------------
 
-bool KC_SESSION::fWriteShot(KC_RENDER* render, const std::string& path) {
+bool KC_SESSION::fWriteShot(KC_RENDER* render, const std::string& path, bool window) {
   if (render == nullptr || !render->fHasDevice()) return false;
   IMAGE::KS_IMAGE image;
-  render->fGetDevice().fDrawableSize(image.width, image.height);
-  if (image.width <= 0 || image.height <= 0) return false;
-  if (!render->fReadBackBuffer(0, 0, image.width, image.height, image.pixels)) return false;
+  if (window) {
+    render->Render();  // the open batch belongs to the frame
+    if (!render->fGetDevice().fReadWindow(image.pixels, image.width, image.height)) return false;
+  } else {
+    render->fGetDevice().fBackBufferSize(image.width, image.height);
+    if (image.width <= 0 || image.height <= 0) return false;
+    if (!render->fReadBackBuffer(0, 0, image.width, image.height, image.pixels)) return false;
+  }
   // The screen shows no transparency; what the back buffer keeps in alpha
   // is an accident of blending.
   for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;

@@ -28,6 +28,7 @@ class KC_SESSION {
     int64_t step = 0;    // update step whose frame is written; default 0
     std::string path;    // PNG file
     bool taken = false;  // default false
+    bool window = false; // the window as shown (scaled, with bars), not the picture; default false
   };
 
   KC_SESSION() = default;
@@ -71,8 +72,9 @@ class KC_SESSION {
   bool fShotDue() const;
   const KC_INPUT_LOG& fInputLog() const { return m_log; }
 
-  // Takes a shot of the back buffer now (rows top first) into a PNG file.
-  static bool fWriteShot(KC_RENDER* render, const std::string& path);
+  // Takes a shot of the back buffer now (rows top first) into a PNG file;
+  // of the window as the frame shows in it with `window`.
+  static bool fWriteShot(KC_RENDER* render, const std::string& path, bool window = false);
 
  private:
   static void onPumpEvent(const PLATFORM::WindowEvent& event, void* context);

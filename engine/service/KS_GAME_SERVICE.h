@@ -14,6 +14,7 @@ struct KS_GAME_SERVICE {
   std::string companyName = "Solvara";      // settings folder; default "Solvara"
   KS_POINT systemResolution{0, 0};          // desktop size, filled by fInitialise; default 0, 0
   KS_POINT resolution{1024, 768};           // window and back-buffer size; default 1024, 768
+  KS_POINT windowSize{0, 0};                // client size the player gave the window; default 0, 0: the resolution
   int measuredFps = 0;                      // frames drawn in the last measuring window; default 0
   int fpsLimit = 60;                        // 0 means unlimited; default 60
   int measuredUps = 0;                      // update steps in the last measuring window; default 0

@@ -254,7 +254,7 @@ void AUTOPLAY_DRIVER::LoseFocus() {
 void AUTOPLAY_DRIVER::WatchForBlack() {
   if (kcRENDER == nullptr || !kcRENDER->fHasDevice()) return;
   int width = 0, height = 0;
-  kcRENDER->fGetDevice().fDrawableSize(width, height);
+  kcRENDER->fGetDevice().fBackBufferSize(width, height);
   if (width < 16 || height < 16) return;
   const int left = width * 3 / 10;
   bool black = true;

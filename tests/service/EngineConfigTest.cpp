@@ -51,3 +51,55 @@ TEST(EngineConfig, SavedUnderTheDocumentsFolderAndReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineConfig, AWindowSizeFromTheFileIsTakenOnlyWithinBounds) {
+  struct Case { const char* text; int w, h; } cases[] = {
+      {"1600 900", 1600, 900},
+      {"", 0, 0},                   // missing: the usual size
+      {"big", 0, 0},                // not a size
+      {"1600", 0, 0},               // one field
+      {"0 0", 0, 0},                // none
+      {"-800 600", 0, 0},           // negative
+      {"100 50", 320, 240},         // too small to read anything: the smallest window
+      {"99999999 70000", 16384, 16384},  // larger than any screen
+      {"3000000000 900", 16384, 900},  // beyond an int
+      {"nan 700", 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KC_GAME::fReadWindowSize(c.text), KS_POINT(c.w, c.h)) << "'" << c.text << "'";
+  }
+}
+
+TEST(EngineConfig, TheWindowSizeIsKeptBesideTheOtherSettings) {
+  KOR_TEST::TempFolder root;
+  EnvVar home("HOME", root.path());
+  EnvVar documents("XDG_DOCUMENTS_DIR", std::nullopt);
+  EnvVar config("XDG_CONFIG_HOME", std::nullopt);
+  KC_GAME game;
+  game.fCompanyNameSet("Maker");
+  game.fGameNameSet("Tiles");
+  EXPECT_FALSE(game.fWindowSizeLoad()) << "no file: nothing taken";
+  EXPECT_EQ(KOR_TEST::fReadFile(root / "Documents/Maker/Tiles/config.xml"), "") << "and none made";
+  game.windowSize = KS_POINT(1280, 800);
+  ASSERT_TRUE(game.fEngineConfigSave());
+
+  KC_GAME again;
+  again.fCompanyNameSet("Maker");
+  again.fGameNameSet("Tiles");
+  ASSERT_TRUE(again.fWindowSizeLoad());
+  EXPECT_EQ(again.windowSize, KS_POINT(1280, 800));
+  EXPECT_EQ(again.resolution, KS_POINT(1024, 768)) << "only the window's size is read";
+
+  // A file that is no XML leaves the usual size and the file as it was.
+  KOR_TEST::fWriteFile(root / "Documents/Maker/Tiles/config.xml", "<solvara_settings window_size=");
+  KC_GAME broken;
+  broken.fCompanyNameSet("Maker");
+  broken.fGameNameSet("Tiles");
+  EXPECT_FALSE(broken.fWindowSizeLoad());
+  EXPECT_EQ(broken.windowSize, KS_POINT(0, 0));
+  EXPECT_EQ(KOR_TEST::fReadFile(root / "Documents/Maker/Tiles/config.xml"), "<solvara_settings window_size=");
+}
+
+}  // namespace

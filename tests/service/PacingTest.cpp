@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/KC_TIMER.h"
 #include "core/KorGlobals.h"
+#include "input/KWndProc.h"
+#include "platform/PlatformEvents.h"
 #include "service/KC_GAME.h"
 
 using namespace KOR;
@@ -146,4 +149,28 @@ TEST_F(Pacing, FixedStepSessionDrawsOneStepInTheGivenCount) {
     EXPECT_EQ(game.session.fStepsRun() - before, 12) << "every pass runs a step";
     EXPECT_EQ(drawn, 12 / every) << "one step in " << every;
   }
+}
+
+// A live session at rest draws one pass in kRestEvery once kRestAfter frames
+// in a row showed nothing new; any input event draws at once and ends the
+// rest; a frame that changes something (restingFrames back to 0) too.
+TEST_F(Pacing, AtRestOnlySomePassesDrawAndInputWakesAtOnce) {
+  const auto drawn = [this](int passes) {
+    std::string pattern;
+    for (int i = 0; i < passes; ++i) {
+      const bool draw = game.fDrawWhileResting();
+      pattern += draw ? 'D' : '.';
+      if (draw) ++game.restingFrames;  // every drawn frame equal to the last
+    }
+    return pattern;
+  };
+  EXPECT_EQ(drawn(18), "DDDDDD.....D.....D") << "six unchanged frames, then one pass in six";
+  PLATFORM::WindowEvent move;
+  move.kind = PLATFORM::WindowEventKind::MouseMove;
+  move.logical = true;
+  PLATFORM::fPushWindowEvent(move);
+  KWndProc(nullptr, nullptr);
+  EXPECT_EQ(drawn(8), "DDDDDD..") << "a mouse move ends the rest";
+  game.restingFrames = 0;  // the last drawn frame changed the picture
+  EXPECT_EQ(drawn(8), "DDDDDD..");
 }
