@@ -102,6 +102,20 @@ void fDrainErrors() {
   }
 }
 
+// Reads a block of the read framebuffer already chosen (y counted from the
+// bottom, as GL does), binds `rebind` for reading again, and turns the rows
+// top first as the engine's pictures are; false leaves `out` empty.
+bool fReadRows(int x, int glY, int width, int height, uint32_t rebind, std::vector<uint8_t>& out) {
+  glReadPixels(x, glY, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, rebind);
+  if (glGetError() != GL_NO_ERROR) {
+    out.clear();
+    return false;
+  }
+  IMAGE::fFlipRows(out.data(), width, height);
+  return true;
+}
+
 constexpr int kLayoutMain = 0;
 constexpr int kLayoutPoints = 1;
 
@@ -794,15 +808,8 @@ bool KC_RENDER_DEVICE::fReadBackBuffer(int x, int y, int width, int height, std:
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
   }
-  // GL counts rows from the bottom; the engine's pictures are top first.
-  glReadPixels(x, drawableH - y - height, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_boundFramebuffer);
-  if (glGetError() != GL_NO_ERROR) {
-    out.clear();
-    return false;
-  }
-  IMAGE::fFlipRows(out.data(), width, height);
-  return true;
+  // GL counts rows from the bottom.
+  return fReadRows(x, drawableH - y - height, width, height, m_boundFramebuffer, out);
 }
 
 bool KC_RENDER_DEVICE::fReadWindow(std::vector<uint8_t>& out, int& width, int& height) {
@@ -817,14 +824,7 @@ bool KC_RENDER_DEVICE::fReadWindow(std::vector<uint8_t>& out, int& width, int& h
   if (fUseKeptTarget()) fCopyKeptTarget();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_boundFramebuffer);
-  if (glGetError() != GL_NO_ERROR) {
-    out.clear();
-    return false;
-  }
-  IMAGE::fFlipRows(out.data(), width, height);
-  return true;
+  return fReadRows(0, 0, width, height, m_boundFramebuffer, out);
 }
 
 void KC_RENDER_DEVICE::fFinish() {

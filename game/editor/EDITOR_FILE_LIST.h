@@ -10,7 +10,7 @@ struct EDITOR_FILE_ENTRY {
   std::string path;       // the file; default empty
   std::string name;       // its name in the folder; default empty
   int tiles = -1;         // tiles of the layout, -1 when it cannot be read; default -1
-  std::string thumbnail;  // "NAME.png" beside it when there is one; default empty
+  std::string thumbnail;  // NAME.png beside it when there is one; default empty
 
   // "layout-1.xml  144 tiles", "…  unreadable".
   std::string Label() const;

@@ -49,7 +49,7 @@ class EDITOR_PANEL {
   // A level file, or a layout of the other games (the first of a map file).
   bool Open(const std::string& path);
   // To the file opened or last saved, else a new "layout-N.xml" in the folder;
-  // a thumbnail of the layout goes beside it ("layout-N.png", kThumbWidth x
+  // a thumbnail of the layout goes beside it (layout-N.png, kThumbWidth x
   // kThumbHeight), and a thumbnail that cannot be written is only logged.
   bool Save();
   static constexpr int kThumbWidth = 128;
