@@ -16,6 +16,8 @@
 #    too, and what the mask covers darkens.
 # The shots stay beside the test (game_menu_*.png) for a person to look at.
 #   game_menu_leave_replay.sh GAME SHOT_PROBE [OUT]
+# Only the steps with shots are drawn.
+drawEvery=1000
 . "$(dirname "$0")/level_screens_common.sh" "$1" "${3:-$PWD}"
 probe=$2
 levels=""
@@ -122,7 +124,7 @@ close=$((step + 1))
 
 log="$work/log"
 # Only the frames of the shots are drawn: the screens do not depend on it.
-run "$work/menus.log" --draw-every 1000 "${shots[@]}" >"$log" 2>&1
+run "$work/menus.log" "${shots[@]}" >"$log" 2>&1
 status=$?
 
 fail=0

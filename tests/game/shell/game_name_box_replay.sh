@@ -9,6 +9,8 @@
 # the field; the save files hold the new players. The shots stay beside
 # the test (game_name_box_*.png) for a person to look at.
 #   game_name_box_replay.sh GAME SHOT_PROBE [OUT]
+# Only the steps with shots are drawn.
+drawEvery=1000
 . "$(dirname "$0")/level_screens_common.sh" "$1" "${3:-$PWD}"
 probe=$2
 fail=0
@@ -26,7 +28,7 @@ rates 10 10
 63 key-up Return
 66 close
 LOG
-run "$work/first.log" --draw-every 1000 --shot "60:$out/game_name_box_first.png" >"$work/log1" 2>&1 || {
+run "$work/first.log" --shot "60:$out/game_name_box_first.png" >"$work/log1" 2>&1 || {
   echo "first start: exit status $?"
   fail=1
 }
@@ -48,7 +50,7 @@ rates 10 10
 71 key-up Return
 74 close
 LOG
-run "$work/list.log" --draw-every 1000 --shot "68:$out/game_name_box_list.png" >"$work/log2" 2>&1 || {
+run "$work/list.log" --shot "68:$out/game_name_box_list.png" >"$work/log2" 2>&1 || {
   echo "player list: exit status $?"
   fail=1
 }
