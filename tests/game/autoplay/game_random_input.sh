@@ -101,7 +101,12 @@ for seed in "$@"; do
   else
     saved=
   fi
-  grep -q "^random: player list not built" "$log" && shown=$saved
+  # A run that stays in the level it started in never shows the list, and
+  # the list is built again when the menus come back: its rows say nothing.
+  if grep -q "^random: player list not built" "$log" ||
+     ! grep "^random: screens" "$log" | grep -q "TITLE_SCREEN\|SELECT_PLAYER_SCREEN"; then
+    shown=$saved
+  fi
   [ "$shown" = "$saved" ] || problem "players shown: [$(echo $shown)], in the save file: [$(echo $saved)]"
   current=$(sed -n 's/^random: current player //p' "$log")
   if [ -n "$current" ] && ! printf '%s\n' "$saved" | grep -qxF -- "$current"; then
