@@ -29,6 +29,21 @@ class EnvVar {
   std::optional<std::string> before;
 };
 
+// A home of its own with the documents folder in its usual place, and the
+// settings folder that games named by fName get in it.
+struct SettingsHome {
+  KOR_TEST::TempFolder root;
+  EnvVar home{"HOME", root.path()};
+  EnvVar documents{"XDG_DOCUMENTS_DIR", std::nullopt};
+  EnvVar config{"XDG_CONFIG_HOME", std::nullopt};
+  std::string File() { return root / "Documents/Maker/Tiles/config.xml"; }
+};
+
+void fName(KC_GAME& game) {
+  game.fCompanyNameSet("Maker");
+  game.fGameNameSet("Tiles");
+}
+
 TEST(EngineConfig, NoHomeMeansNoSettingsFileAndNoAbort) {
   EnvVar home("HOME", std::nullopt);
   KC_GAME game;
@@ -38,16 +53,11 @@ TEST(EngineConfig, NoHomeMeansNoSettingsFileAndNoAbort) {
 }
 
 TEST(EngineConfig, SavedUnderTheDocumentsFolderAndReadBack) {
-  KOR_TEST::TempFolder root;
-  EnvVar home("HOME", root.path());
-  EnvVar documents("XDG_DOCUMENTS_DIR", std::nullopt);
-  EnvVar config("XDG_CONFIG_HOME", std::nullopt);
+  SettingsHome settings;
   KC_GAME game;
-  game.fCompanyNameSet("Maker");
-  game.fGameNameSet("Tiles");
+  fName(game);
   ASSERT_TRUE(game.fEngineConfigLoad()) << "a missing file is written first";
-  const std::string file = root / "Documents/Maker/Tiles/config.xml";
-  EXPECT_NE(KOR_TEST::fReadFile(file).find("company_name=\"Maker\""), std::string::npos);
+  EXPECT_NE(KOR_TEST::fReadFile(settings.File()).find("company_name=\"Maker\""), std::string::npos);
 }
 
 }  // namespace
@@ -73,33 +83,27 @@ TEST(EngineConfig, AWindowSizeFromTheFileIsTakenOnlyWithinBounds) {
 }
 
 TEST(EngineConfig, TheWindowSizeIsKeptBesideTheOtherSettings) {
-  KOR_TEST::TempFolder root;
-  EnvVar home("HOME", root.path());
-  EnvVar documents("XDG_DOCUMENTS_DIR", std::nullopt);
-  EnvVar config("XDG_CONFIG_HOME", std::nullopt);
+  SettingsHome settings;
   KC_GAME game;
-  game.fCompanyNameSet("Maker");
-  game.fGameNameSet("Tiles");
+  fName(game);
   EXPECT_FALSE(game.fWindowSizeLoad()) << "no file: nothing taken";
-  EXPECT_EQ(KOR_TEST::fReadFile(root / "Documents/Maker/Tiles/config.xml"), "") << "and none made";
+  EXPECT_EQ(KOR_TEST::fReadFile(settings.File()), "") << "and none made";
   game.windowSize = KS_POINT(1280, 800);
   ASSERT_TRUE(game.fEngineConfigSave());
 
   KC_GAME again;
-  again.fCompanyNameSet("Maker");
-  again.fGameNameSet("Tiles");
+  fName(again);
   ASSERT_TRUE(again.fWindowSizeLoad());
   EXPECT_EQ(again.windowSize, KS_POINT(1280, 800));
   EXPECT_EQ(again.resolution, KS_POINT(1024, 768)) << "only the window's size is read";
 
   // A file that is no XML leaves the usual size and the file as it was.
-  KOR_TEST::fWriteFile(root / "Documents/Maker/Tiles/config.xml", "<solvara_settings window_size=");
+  KOR_TEST::fWriteFile(settings.File(), "<solvara_settings window_size=");
   KC_GAME broken;
-  broken.fCompanyNameSet("Maker");
-  broken.fGameNameSet("Tiles");
+  fName(broken);
   EXPECT_FALSE(broken.fWindowSizeLoad());
   EXPECT_EQ(broken.windowSize, KS_POINT(0, 0));
-  EXPECT_EQ(KOR_TEST::fReadFile(root / "Documents/Maker/Tiles/config.xml"), "<solvara_settings window_size=");
+  EXPECT_EQ(KOR_TEST::fReadFile(settings.File()), "<solvara_settings window_size=");
 }
 
 }  // namespace
