@@ -19,7 +19,6 @@
 //   "random: black screen for 3 s on <NAME> from step N"
 //   "random: screens <NAME> <NAME> ..."           (every screen it saw)
 //   "random: player <NAME>"                       (one a player of the list)
-//   "random: player list not built"               (the run never built it)
 //   "random: done at step N"
 // and, with a shot folder, the first sight of each screen and any black one.
 #include <cstdint>

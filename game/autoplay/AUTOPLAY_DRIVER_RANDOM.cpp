@@ -85,9 +85,6 @@ void AUTOPLAY_DRIVER::FinishRandom() {
   std::string seen = "random: screens";
   for (int s : screensSeen) seen += std::string(" ") + fGameStateName(s);
   fLog(seen);
-  // A run that starts in a level may end before the player list was ever
-  // built; its rows then say nothing of the save file.
-  if (manager->players.box == nullptr) fLog("random: player list not built");
   for (const PLAYER_NAME& row : manager->players.rows) fLog("random: player " + fUtf16ToUtf8(row.name));
   if (manager->player != nullptr) fLog("random: current player " + fUtf16ToUtf8(manager->player->name));
   fLog("random: done at step " + std::to_string(step));

@@ -13,7 +13,7 @@
 #   - a screen left black for more than 3 s of game time,
 #   - a save file that no longer loads with the game's loader, or whose
 #     players are not the ones the game's player list showed at the end
-#     (when the run built the list at all).
+#     (when the run reached the menus at all).
 # Pictures of the first sight of each screen (and of any black one) go to
 # random_input/seedN/ beside the test for a person to look at.
 #
@@ -103,10 +103,7 @@ for seed in "$@"; do
   fi
   # A run that stays in the level it started in never shows the list, and
   # the list is built again when the menus come back: its rows say nothing.
-  if grep -q "^random: player list not built" "$log" ||
-     ! grep "^random: screens" "$log" | grep -q "TITLE_SCREEN\|SELECT_PLAYER_SCREEN"; then
-    shown=$saved
-  fi
+  grep "^random: screens" "$log" | grep -q "TITLE_SCREEN\|SELECT_PLAYER_SCREEN" || shown=$saved
   [ "$shown" = "$saved" ] || problem "players shown: [$(echo $shown)], in the save file: [$(echo $saved)]"
   current=$(sed -n 's/^random: current player //p' "$log")
   if [ -n "$current" ] && ! printf '%s\n' "$saved" | grep -qxF -- "$current"; then
